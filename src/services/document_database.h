@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/future.h"
+
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace services {
+
+struct document_path {
+    std::string collection;
+    std::string id;
+};
+
+// The cloud backend's store of whole JSON documents. A user may touch only documents whose id is their own.
+class document_database {
+public:
+    // A document's JSON text, or nothing when it does not exist.
+    using snapshot = std::optional<std::string>;
+    using listener = std::function<void(const snapshot&)>;
+
+    virtual ~document_database() = default;
+
+    virtual engine::future<snapshot> get(document_path path) = 0;
+    virtual engine::future<void> set(document_path path, std::string json) = 0;
+    virtual engine::future<void> remove(document_path path) = 0;
+
+    // Reports the current state and then every change, this device's own included, until the user loses access.
+    virtual void listen(document_path path, listener on_snapshot) = 0;
+};
+
+} // namespace services

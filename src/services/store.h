@@ -1,0 +1,59 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace services {
+
+struct product_definition {
+    std::string id;
+    bool consumable = true;
+};
+
+struct store_product {
+    std::string id;
+    bool available = false;
+    double localized_price = 0;
+    std::string currency_code;
+};
+
+struct store_purchase {
+    std::string product_id;
+    std::string transaction_id;
+};
+
+struct purchase_failure {
+    std::string product_id;
+    // A name such as "user_cancelled".
+    std::string reason;
+    std::string message;
+};
+
+// A pending purchase stays with the store, which reports it again at the next launch.
+enum class purchase_processing { complete, pending };
+
+// Hears what the store has to report, always on a later frame than the call that caused it.
+class store_listener {
+public:
+    virtual ~store_listener() = default;
+
+    virtual void on_store_ready(const std::vector<store_product>& products) = 0;
+    virtual void on_store_failed(const std::string& reason) = 0;
+    // Also called after on_store_ready for each purchase that an earlier launch did not complete.
+    virtual purchase_processing on_purchase_completed(const store_purchase& purchase) = 0;
+    virtual void on_purchase_failed(const purchase_failure& failure) = 0;
+};
+
+// The platform's store. It answers every purchase as completed or failed.
+class store {
+public:
+    virtual ~store() = default;
+
+    // The listener must live for as long as frames run.
+    virtual void initialize(std::vector<product_definition> products, store_listener& listener) = 0;
+    // Null before the store is ready and for a product that it does not know.
+    virtual const store_product* find_product(const std::string& id) const = 0;
+    virtual void purchase(const std::string& product_id) = 0;
+};
+
+} // namespace services
