@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/object.h"
+
+#include <string>
+#include <vector>
+
+// The eyes and fingers of the test driver, for an off-screen runtime.
+namespace engine::probe {
+
+// Object names joined by "/", each a descendant of the one before; "[n]" picks the n-th visible match. Gives an absent
+// handle when nothing visible matches.
+object find(std::string_view path);
+
+// The text of the object, or else of the texts inside it, without tags.
+std::string text_of(object const&);
+
+// The visible named objects with their texts, one a line, indented.
+std::string tree();
+
+// Every visible item that takes taps, covered or not.
+std::vector<object> controls();
+
+void scroll_into_view(object const&);
+
+// Real pointer events at a point of the stage: whatever is on top there gets them.
+void press(point);
+void move(point);
+void release(point);
+
+// Gives the field the keyboard and types; false when there is no text input in it.
+bool type(object const& field, std::string_view text);
+
+// Draws what has changed, as a frame on screen does.
+void draw();
+bool screenshot(std::string const& png_file);
+
+} // namespace engine::probe

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/future.h"
+#include "engine/object.h"
+
+namespace engine {
+
+// The stage is always this wide, and as high as the window's shape makes it, but never lower than the minimum.
+constexpr double stage_width = 450;
+constexpr double stage_minimum_height = 800;
+
+// The layers of the window, back to front.
+object surround_root(); // The whole window, seen beside the stage when the window is wide.
+object scene_root(); // Replaced by every load.
+object persistent_root(); // Kept across loads.
+object system_root(); // The sheets of the platform's services, above all of the game.
+
+void define_scene(std::string name, std::function<void(object const& root)> build);
+
+// On a later frame, destroys the current scene and builds the named one.
+future<> load_scene(std::string name);
+std::string const& current_scene();
+
+// What the layouts read as `Stage.world` and `Stage.accent`.
+void set_stage_world(int index);
+void set_stage_accent(color);
+
+} // namespace engine
