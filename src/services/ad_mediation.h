@@ -26,16 +26,16 @@ struct ad_info {
 // Loads and shows ads, one at a time for each kind. Events always arrive on a later frame.
 class ad_mediation {
 public:
-    using listener = std::function<void(ad_event, const ad_info&)>;
+    using listener = std::function<void(ad_event, ad_info const&)>;
 
     virtual ~ad_mediation() = default;
 
     virtual void set_user_consent(bool consent) = 0;
     // `on_ready` is never called when the start fails.
-    virtual void initialize(const std::string& sdk_key, std::function<void()> on_ready) = 0;
+    virtual void initialize(std::string const& sdk_key, std::function<void()> on_ready) = 0;
     virtual void set_listener(ad_kind kind, listener on_event) = 0;
 
-    virtual void load(ad_kind kind, const std::string& ad_unit_id) = 0;
+    virtual void load(ad_kind kind, std::string const& ad_unit_id) = 0;
     virtual bool is_ready(ad_kind kind) const = 0;
     // Ends in display_failed, or in displayed, revenue_paid, reward_received (a rewarded ad watched to its end),
     // hidden.

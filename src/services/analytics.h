@@ -16,8 +16,8 @@ public:
 
     virtual void set_collection_enabled(bool enabled) = 0;
     virtual void set_session_timeout(double seconds) = 0;
-    virtual void set_user_id(const std::string& id) = 0;
-    virtual void log_event(const std::string& name, const event_parameters& parameters) = 0;
+    virtual void set_user_id(std::string const& id) = 0;
+    virtual void log_event(std::string const& name, event_parameters const& parameters) = 0;
 };
 
 } // namespace services

@@ -27,7 +27,7 @@ struct attribution_config {
     std::string app_token;
     bool sandbox = false;
     bool verbose = false;
-    std::function<void(const attribution_record&)> on_attribution_changed;
+    std::function<void(attribution_record const&)> on_attribution_changed;
 };
 
 struct attribution_event {
@@ -61,10 +61,10 @@ public:
     virtual void start(attribution_config config) = 0;
     virtual std::optional<attribution_record> current_record() const = 0;
 
-    virtual void add_session_parameter(const std::string& name, const std::string& value) = 0;
-    virtual void track_event(const attribution_event& event) = 0;
-    virtual void track_ad_revenue(const ad_revenue& revenue) = 0;
-    virtual void track_third_party_sharing(const third_party_sharing& sharing) = 0;
+    virtual void add_session_parameter(std::string const& name, std::string const& value) = 0;
+    virtual void track_event(attribution_event const& event) = 0;
+    virtual void track_ad_revenue(ad_revenue const& revenue) = 0;
+    virtual void track_third_party_sharing(third_party_sharing const& sharing) = 0;
 };
 
 } // namespace services

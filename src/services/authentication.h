@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/future.h"
+#include "services/result.h"
 
 #include <optional>
 #include <string>
@@ -36,12 +36,12 @@ public:
 
     virtual std::optional<user> current_user() const = 0;
 
-    virtual engine::future<user> sign_in_anonymously() = 0;
-    virtual engine::future<user> sign_in_with_credential(credential proof) = 0;
-    virtual engine::future<user> sign_in_with_email(std::string email, std::string password) = 0;
-    virtual engine::future<user> sign_up_with_email(std::string email, std::string password) = 0;
-    virtual engine::future<void> send_password_reset(std::string email) = 0;
-    virtual engine::future<void> delete_current_user() = 0;
+    virtual reply<user> sign_in_anonymously() = 0;
+    virtual reply<user> sign_in_with_credential(credential proof) = 0;
+    virtual reply<user> sign_in_with_email(std::string email, std::string password) = 0;
+    virtual reply<user> sign_up_with_email(std::string email, std::string password) = 0;
+    virtual reply<> send_password_reset(std::string email) = 0;
+    virtual reply<> delete_current_user() = 0;
     virtual void sign_out() = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/future.h"
+#include "services/result.h"
 
 #include <string>
 
@@ -11,12 +11,12 @@ class backend {
 public:
     virtual ~backend() = default;
 
-    virtual engine::future<void> start_online_services(std::string environment) = 0;
-    virtual engine::future<void> check_dependencies() = 0;
+    virtual reply<> start_online_services(std::string environment) = 0;
+    virtual reply<> check_dependencies() = 0;
     virtual void set_verbose_logging(bool verbose) = 0;
 
     // Arguments and answer are JSON texts.
-    virtual engine::future<std::string> call_function(std::string name, std::string arguments) = 0;
+    virtual reply<std::string> call_function(std::string name, std::string arguments) = 0;
 };
 
 } // namespace services

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/future.h"
+#include "services/result.h"
 
 #include <optional>
 #include <string>
@@ -14,12 +14,12 @@ class consent_form {
 public:
     virtual ~consent_form() = default;
 
-    virtual engine::future<void> update_information() = 0;
+    virtual reply<> update_information() = 0;
     // Ends when the form has been dismissed, or was not needed.
-    virtual engine::future<void> show_if_required() = 0;
+    virtual reply<> show_if_required() = 0;
 
     virtual consent_status status() const = 0;
-    virtual std::optional<std::string> stored_value(const std::string& key) const = 0;
+    virtual std::optional<std::string> stored_value(std::string const& key) const = 0;
 };
 
 } // namespace services

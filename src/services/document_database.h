@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/future.h"
+#include "services/result.h"
 
 #include <functional>
 #include <optional>
@@ -18,13 +18,13 @@ class document_database {
 public:
     // A document's JSON text, or nothing when it does not exist.
     using snapshot = std::optional<std::string>;
-    using listener = std::function<void(const snapshot&)>;
+    using listener = std::function<void(snapshot const&)>;
 
     virtual ~document_database() = default;
 
-    virtual engine::future<snapshot> get(document_path path) = 0;
-    virtual engine::future<void> set(document_path path, std::string json) = 0;
-    virtual engine::future<void> remove(document_path path) = 0;
+    virtual reply<snapshot> get(document_path path) = 0;
+    virtual reply<> set(document_path path, std::string json) = 0;
+    virtual reply<> remove(document_path path) = 0;
 
     // Reports the current state and then every change, this device's own included, until the user loses access.
     virtual void listen(document_path path, listener on_snapshot) = 0;

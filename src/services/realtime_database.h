@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/future.h"
+#include "services/result.h"
 
 #include <optional>
 #include <string>
@@ -17,10 +17,10 @@ public:
     virtual ~realtime_database() = default;
 
     // The node's JSON text, or nothing when it holds no value.
-    virtual engine::future<std::optional<std::string>> get(path node) = 0;
-    virtual engine::future<void> remove(path node) = 0;
+    virtual reply<std::optional<std::string>> get(path node) = 0;
+    virtual reply<> remove(path node) = 0;
     // Adds a child with a generated name.
-    virtual engine::future<void> push(path parent, std::string json) = 0;
+    virtual reply<> push(path parent, std::string json) = 0;
 };
 
 } // namespace services

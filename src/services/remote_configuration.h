@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/future.h"
+#include "services/result.h"
 
 #include <cstdint>
 #include <map>
@@ -18,16 +18,16 @@ class remote_configuration {
 public:
     virtual ~remote_configuration() = default;
 
-    virtual engine::future<void> set_fetch_timeout(double seconds) = 0;
-    virtual engine::future<void> set_defaults(remote_values defaults) = 0;
+    virtual reply<> set_fetch_timeout(double seconds) = 0;
+    virtual reply<> set_defaults(remote_values defaults) = 0;
     // Always asks the server. What it brings is not served until it is activated.
-    virtual engine::future<void> fetch() = 0;
-    virtual engine::future<void> activate() = 0;
+    virtual reply<> fetch() = 0;
+    virtual reply<> activate() = 0;
 
-    virtual bool get_bool(const std::string& key) const = 0;
-    virtual std::int64_t get_long(const std::string& key) const = 0;
-    virtual double get_double(const std::string& key) const = 0;
-    virtual std::string get_string(const std::string& key) const = 0;
+    virtual bool get_bool(std::string const& key) const = 0;
+    virtual std::int64_t get_long(std::string const& key) const = 0;
+    virtual double get_double(std::string const& key) const = 0;
+    virtual std::string get_string(std::string const& key) const = 0;
 };
 
 } // namespace services

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "services/authentication.h"
+#include "services/result.h"
+
 #include <string>
 
 namespace services {
@@ -16,8 +19,11 @@ public:
 
     virtual ~sign_in() = default;
 
-    virtual void start(const std::string& web_client_id) = 0;
+    virtual void start(std::string const& web_client_id) = 0;
     virtual state poll() const = 0;
+
+    // Asks for the e-mail address only. The backend accepts the credential together with the nonce before hashing.
+    virtual reply<credential> request_apple_id(std::string hashed_nonce) = 0;
 };
 
 } // namespace services

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/future.h"
+#include "services/result.h"
 
 #include <functional>
 
@@ -12,7 +12,7 @@ public:
     virtual ~social_network() = default;
 
     // `on_game_shown` hears false when the network's own screens cover the game and true when they go.
-    virtual engine::future<void> initialize(std::function<void(bool)> on_game_shown) = 0;
+    virtual reply<> initialize(std::function<void(bool)> on_game_shown) = 0;
     virtual bool is_initialized() const = 0;
     virtual bool is_logged_in() const = 0;
     virtual void activate_app() = 0;

@@ -37,11 +37,11 @@ class store_listener {
 public:
     virtual ~store_listener() = default;
 
-    virtual void on_store_ready(const std::vector<store_product>& products) = 0;
-    virtual void on_store_failed(const std::string& reason) = 0;
+    virtual void on_store_ready(std::vector<store_product> const& products) = 0;
+    virtual void on_store_failed(std::string const& reason) = 0;
     // Also called after on_store_ready for each purchase that an earlier launch did not complete.
-    virtual purchase_processing on_purchase_completed(const store_purchase& purchase) = 0;
-    virtual void on_purchase_failed(const purchase_failure& failure) = 0;
+    virtual purchase_processing on_purchase_completed(store_purchase const& purchase) = 0;
+    virtual void on_purchase_failed(purchase_failure const& failure) = 0;
 };
 
 // The platform's store. It answers every purchase as completed or failed.
@@ -52,8 +52,8 @@ public:
     // The listener must live for as long as frames run.
     virtual void initialize(std::vector<product_definition> products, store_listener& listener) = 0;
     // Null before the store is ready and for a product that it does not know.
-    virtual const store_product* find_product(const std::string& id) const = 0;
-    virtual void purchase(const std::string& product_id) = 0;
+    virtual store_product const* find_product(std::string const& id) const = 0;
+    virtual void purchase(std::string const& product_id) = 0;
 };
 
 } // namespace services

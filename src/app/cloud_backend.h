@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/routine.h"
+#include "services/remote_configuration.h"
+#include "services/result.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace velmora {
+
+// Starts the cloud backend and offers its account operations in the game's own terms.
+class cloud_backend {
+public:
+    cloud_backend() = delete;
+
+    enum class credential_result {
+        success,
+        unknown_error,
+        user_not_found,
+        email_already_in_use,
+        email_badly_formated,
+        email_must_be_provideed,
+        passport_must_be_provideed,
+        passport_is_invalid,
+    };
+    using credential_callback = std::function<void(credential_result)>;
+
+    struct apple_id_credential {
+        std::string identity_token;
+        std::string authorization_code;
+    };
+
+    // `timeout_seconds` is the inactivity after which analytics begins a new session.
+    static engine::routine yield_initialize(double timeout_seconds, services::remote_values defaults);
+
+    static bool is_signed_in();
+    static bool has_provider_id(std::string_view provider_id);
+    static bool is_signed_in_with_google();
+    static bool is_signed_in_with_apple();
+    static bool is_signed_in_with_email_and_password();
+    static bool is_anonymous();
+    static bool is_singed_in_and_not_anonymous();
+    static std::string get_display_name();
+    static std::string get_user_email();
+    static std::string get_user_id();
+    // What logs in the realtime database are filed under: the user's id, or the device's when nobody is signed in.
+    static std::string get_player_key();
+
+    static void sign_out();
+    static void delete_user_account(std::function<void(bool)> on_ready);
+    static void sign_in_with_email_and_password(std::string email, std::string password, credential_callback on_ready);
+    static void sign_up_with_email_and_password(std::string email, std::string password, credential_callback on_ready);
+    static void reset_password(std::string email, credential_callback on_ready);
+    static engine::future<bool> sign_in_with_google_async(std::string id_token);
+    static services::reply<> sign_in_with_apple_async(apple_id_credential credential, std::string raw_nonce);
+
+    static credential_result convert_error_string_to_credential_result(std::string_view text);
+};
+
+std::string_view to_string(cloud_backend::credential_result result);
+
+} // namespace velmora

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "services/result.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace velmora {
+
+struct save_data;
+
+// Keeps a copy of the save document for the signed-in player. An operation runs to its end even if the service is
+// replaced meanwhile.
+class cloud_save_service_interface {
+public:
+    // What the player is shown of a cloud copy before choosing it.
+    struct meta_data_t {
+        std::int32_t save_data_version = 0;
+        std::string app_version;
+        std::string platform;
+        // Unix milliseconds.
+        std::int64_t last_update_time = 0;
+        std::string player_name;
+        std::int32_t mind_crystals = 0;
+        std::int32_t power_crystals = 0;
+        std::int32_t reality_crystals = 0;
+        std::int32_t worlds_count = 0;
+    };
+
+    struct download_result {
+        meta_data_t meta_data;
+        std::string json_save_data;
+    };
+
+    virtual ~cloud_save_service_interface() = default;
+
+    // Refused without a real account, while saving is off, and, unless creation is allowed, without a cloud copy.
+    virtual services::reply<> upload_save_data(std::shared_ptr<save_data> data, bool allow_creation) = 0;
+    // Having no cloud copy is not a failure: the value is then empty.
+    virtual services::reply<std::optional<download_result>> download_save_data() = 0;
+    virtual services::reply<> delete_save_data(std::string user_id) = 0;
+    // The current state is reported too, so a missing copy counts as removed.
+    virtual void listen_save_data_changes(
+        std::function<void()> on_removed, std::function<void()> on_changed_by_other_device)
+        = 0;
+};
+
+} // namespace velmora
