@@ -1,0 +1,268 @@
+#pragma once
+
+#include "common/date_time.h"
+#include "common/stream.h"
+#include "engine/lifetime.h"
+#include "engine/routine.h"
+#include "model/balance_tables.h"
+#include "model/changes_notifier.h"
+#include "model/save/world_save_data.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+// The rules of the universe being played: its balance tables applied to the live save document. One exists for each
+// load of the game scene. A player's operation returns whether it happened, and a refused one changes nothing.
+// Parameters named `index` are disaster indices.
+class logic : public balance_tables, public engine::owner {
+public:
+    // A weekly slot of the timed events, whose universes take turns.
+    struct event_schedule_data {
+        int day_of_week = 0; // Sunday is 0.
+        std::int64_t utc_hours = 0;
+        std::int64_t duration_h = 0;
+        std::vector<std::string> world_names;
+    };
+
+    struct scheduled_event {
+        date_time start_time;
+        date_time end_time;
+        int world_index = 0;
+    };
+
+    ~logic();
+
+    // Starting: logic.cpp
+
+    // Loads the current universe's tables. Throws table_error, and then has changed nothing.
+    void initialize();
+    // Follows initialize(): starts a universe that was never played, and lets a no-ads pass fill a missing boost.
+    void begin_play();
+    void new_game();
+
+    // The current universe's disaster records, without any that the table has no row for.
+    std::span<world_save_data::disaster_desc> disaster_records() const;
+
+    // Production: logic_production.cpp
+
+    static double get_nerf_multiplier(int world_index);
+    double get_nerf_multiplier() const;
+    double get_accumulated_levels_multiplier(int index, bool speed, bool profit) const;
+    double get_accumulated_all_levels_multiplier(bool speed, bool profit) const;
+    double get_accumulated_upgrades_multiplier(int index) const;
+    double get_accumulated_dark_energy_effectiveness() const; // In percent.
+    double get_dark_energy_percentage_profit() const;
+    double get_crystals_upgrade_multiplier(int index, bool use_decimal) const;
+    bool is_all_disasters_used_reality_crystal() const;
+    double get_reality_crystals_upgrade_multiplier(int index, bool use_decimal) const;
+    double get_power_crystals_upgrade_multiplier(bool use_decimal) const;
+    double get_next_power_crystals_upgrade_multiplier(bool use_decimal) const;
+    bool is_all_disasters_fully_upgraded_with_crystals() const;
+    double get_accelerator_multiplier() const;
+    double get_additive_vip_permanent_multiplier() const;
+    bool is_disaster_boosted(int index) const;
+    double get_duration(int index) const;
+    bool is_small_duration(int index) const;
+    void update_production_and_cost(int index, bool update_cost_only);
+    void update_production_and_cost();
+
+    // Prices: logic_prices.cpp
+
+    double get_biggest_number() const { return m_biggest_number; }
+    int get_levels_count_for_cost_calculating(int index) const;
+    int get_accumulated_additional_energy_levels_from_de_upgrades(int index) const;
+    double get_price_of_upgrade(double coefficient, double base_price, int index, int num_upgrades) const;
+    double get_max_upgrades_available(double coefficient, double base_price, int index) const;
+    double get_price_of_levels(int index, int num_upgrades) const; // With the disaster's own coefficient and price.
+    double get_price_of_power_crystals_to_create(std::int64_t power_crystals) const;
+    int get_num_energy_upgrades_available() const;
+    int get_num_dark_energy_upgrades_available() const;
+    int get_num_dark_energy_upgrades_available(double less_then_price) const;
+    bool has_upgrades_available(bool show_dark_energy_as_well) const;
+    int get_num_energy_managers_available() const;
+    int get_num_dark_energy_managers_available() const;
+    bool has_managers_available() const;
+
+    // The frame: logic_tick.cpp
+
+    void core_tick();
+    void core_tick(float frame_seconds);
+    void fix_numbers();
+    static double clamp_nigatives(double value);
+
+    // Earning: logic_earning.cpp
+
+    void tick_seconds(double time_diff, double time_with_profit_boost, double time_with_speed_boost);
+    double get_energy_after_time(
+        double time_diff, double time_with_profit_boost = 0, double time_with_speed_boost = 0) const;
+    // Adds to the atoms and the energy, clamps them, and gives the black hole its share.
+    void add_energy(double atoms);
+    void clamp_accumulations();
+    void add_black_hole_energy(double atoms);
+
+    // Focus and connection: logic_focus.cpp
+
+    // Notes the start of the absence, stops the model and saves.
+    void on_lost_focus();
+    void on_focus_restored();
+    engine::routine on_focus_restored_async();
+    engine::routine wait_internet();
+    engine::routine wait_internet_loop();
+
+    // Milestones: logic_milestones.cpp
+
+    int get_max_level(int index) const;
+    bool is_maximum_energy_level(int index, int level) const;
+    int get_next(int index, int level) const;
+    const level_t& get_next_level(int index, int level) const;
+    int get_prev(int index, int level) const;
+    double get_unlock_multiplier(int index, int level) const;
+    bool is_unlimited_level_allowed() const;
+    const all_levels_reward* get_the_reward_all_disasters_achieved() const; // Null before the first.
+    bool is_all_group_rewards_achieved() const;
+    bool is_game_over() const;
+
+    // Buying levels: logic_levels.cpp
+
+    bool has_any_villain() const;
+    bool run(int index);
+    bool activate(int index);
+    bool upgrade(int index);
+    void upgrade_num(int index, int num_upgrades, bool is_free_upgrade);
+    bool upgrade_math_only(int index);
+    void upgrade_num_math_only(int index, int num_upgrades, bool is_free_upgrade);
+    // The levels that one press asks for in the current buy mode; 0 at the maximum, or when "Max" affords none.
+    int get_num_upgrades(int index, int level) const;
+
+    // Time travel, resets and universes: logic_resets.cpp, logic_worlds.cpp
+
+    double get_dark_energy_multiplier() const;
+    double get_dark_energy() const;
+    void reset(double additional_dark_energy, bool keep_progress);
+    void reset_math_only(double additional_dark_energy, bool keep_progress);
+    std::int64_t get_game_over_crystals() const;
+    void reset_from_settings(bool from_game_over);
+    void on_reset_on_stuck();
+
+    double get_second_world_price_in_energy() const;
+    std::int64_t get_third_world_price_in_power_crystals() const;
+    bool is_world_unlocked(int world_index) const;
+    bool is_world_available_to_unlock(int world_index) const;
+    bool is_any_world_available_to_unlock() const;
+    bool is_new_world_available() const { return false; }
+    void unlock_world(int world_index);
+
+    // Boosts: logic_boosts.cpp
+
+    bool is_speed_boost_available() const;
+    bool is_profit_boost_available() const;
+    static bool is_speed_boost_available_in_world_by_index(int world_index) { return world_index == 0; }
+    static bool is_profit_boost_available_in_world_by_index(int /*world_index*/) { return true; }
+    void on_speed_boosted();
+    void on_profit_boosted(bool used_ads);
+    void on_disaster_boosted(int index, std::int64_t duration_in_sec);
+
+    // Passes: logic_passes.cpp
+
+    bool is_no_ads_pass_active() const;
+    bool is_premium_pass_active() const;
+    static bool is_vip_multiplier_available_in_world_by_index(int world_index) { return world_index == 0; }
+    static void apply_ad_removal_pass_to_speed_boost(
+        world_save_data& world, int world_index, std::int64_t current_time, std::int64_t pass_end_time);
+    static void apply_ad_removal_pass_to_profit_boost(
+        world_save_data& world, int world_index, std::int64_t current_time, std::int64_t pass_end_time);
+    static void apply_ad_removal_pass_to_world(
+        world_save_data& world, int world_index, std::int64_t current_time, std::int64_t pass_end_time);
+    static void apply_ad_removal_pass_to_all_worlds(std::int64_t current_time, std::int64_t pass_end_time);
+
+    // Free rewards and offers: logic_offers.cpp
+
+    bool use_free_gift_time_warp() const;
+    bool is_free_gift_time_warp_available() const;
+
+    // Achievements and equivalents: logic_achievements.cpp
+
+    void check_achievements();
+    // The first equivalent not passed yet, or the last one when all are.
+    const equivalent& get_next_equivalent() const;
+    engine::routine show_equivalent_messages(engine::sprite icon, std::string id);
+
+    empty_stream m_on_no_ads_pass_ended;
+    empty_stream m_on_premium_pass_ended;
+    changes_notifier m_changes_notifier;
+    double m_biggest_number = 1e307;
+    double m_start_dark_energy_effectiveness = 2;
+    std::vector<event_schedule_data> m_looped_events_schedule;
+    bool m_can_tick = true; // False from a loss of focus until the clock is right again.
+    bool m_paused = false; // Set by flows that freeze the model.
+
+private:
+    // The seconds of an absence that ran under a boost which has ended since.
+    struct boosted_spans {
+        double profit = 0;
+        double speed = 0;
+    };
+
+    // A milestone, as the disaster that it strengthens sees it.
+    struct effect {
+        int source_index;
+        int level;
+        double multiplier;
+    };
+
+    struct disaster_effects {
+        std::vector<effect> profit;
+        std::vector<effect> speed;
+    };
+
+    struct shared_factors;
+    struct level_batch;
+
+    void index_milestones();
+    void append_missing_disasters();
+    void apply_developer_balances();
+    void register_trackers();
+
+    shared_factors get_shared_factors() const;
+    void update_production(int index, const shared_factors& shared);
+    void update_cost(int index);
+    bool is_continuous(int index) const;
+
+    void report_maximum_energy();
+    void report_finished_world();
+    void advance_disasters(float frame_seconds);
+    void credit_absence(std::int64_t now, boosted_spans boosted);
+    void offer_offline_earnings(double earned, std::int64_t absence);
+
+    void refill_daily_allowances(std::int64_t now);
+    void draw_disaster_boosts(std::int64_t now);
+    boosted_spans end_expired_boosts(std::int64_t now, bool returning);
+    void end_expired_no_ads_pass(std::int64_t now);
+    void pay_premium_pass(std::int64_t now);
+    void renew_free_rewards(std::int64_t now);
+    void renew_offers(std::int64_t now);
+
+    int get_lowest_level() const;
+    bool are_all_disasters_active() const;
+    int count_requested_levels(int index, int level, bool unlimited) const;
+    int count_levels_to_buy(int index, bool unlimited) const;
+    void raise_level(int index, bool is_free);
+    void note_all_disasters_reward(const all_levels_reward& reward, level_batch& batch);
+    void note_milestone(int index, const level_t& milestone, level_batch& batch);
+    void announce(const level_batch& batch);
+    void report_first_game_over();
+
+    void restart_progress();
+    void restart_universe();
+    void pay_game_over_bonus();
+
+    std::vector<disaster_effects> m_effects; // By the disaster that they act on.
+    engine::routine_handle m_focus_routine;
+    engine::routine_handle m_offline_routine;
+};
+
+} // namespace velmora
