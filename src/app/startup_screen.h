@@ -1,0 +1,50 @@
+#pragma once
+
+#include "common/subscriptions.h"
+#include "engine/component.h"
+#include "engine/widgets.h"
+
+#include <string>
+
+namespace velmora {
+
+class accept_privacy_and_terms_controller;
+
+// The first screen. It brings the services up in order, names each step, and loads the game scene, which then hides
+// it. Only a missing connection stops it: every later failure falls back.
+class startup_screen : public engine::component {
+public:
+    static constexpr char layout[] = "app/startup_screen";
+    static inline engine::ref<startup_screen> instance;
+
+    explicit startup_screen(engine::object root);
+
+    // Both do nothing once the screen is gone.
+    static void loading(float progress, std::string const& message);
+    static void hide();
+
+private:
+    void on_create() override;
+    void on_start() override;
+
+    bool fatal_check_no_internet();
+    void set_progress_bar(float fraction);
+
+    engine::routine start_up();
+    engine::routine ask_for_consent();
+    engine::routine start_backend();
+    engine::routine start_reporting();
+    engine::routine identify_player_and_set_clock();
+    engine::routine load_game();
+
+    engine::bar m_progress_bar = child("m_progress_bar");
+    engine::object m_progress_bar_holder = child("m_progress_bar_holder");
+    engine::text m_loading_message = child("m_loading_message");
+    engine::text m_version = child("m_version");
+    engine::object m_no_internet = child("m_no_internet");
+    engine::button m_no_internet_ok = child("m_no_internet_ok");
+    engine::lazy<accept_privacy_and_terms_controller> m_accept_privacy_and_terms_controller_android{root()};
+    subscriptions m_subscriptions;
+};
+
+} // namespace velmora
