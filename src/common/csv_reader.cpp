@@ -1,5 +1,7 @@
 #include "common/csv_reader.h"
 
+#include "engine/resources.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -40,6 +42,11 @@ std::string cleaned(std::string_view cell)
 }
 
 } // namespace
+
+csv_table CSVReader::Read(std::string_view file)
+{
+    return ReadText(engine::resources::read(std::string(file) + ".csv").value_or(""));
+}
 
 csv_table CSVReader::ReadText(std::string_view text)
 {

@@ -1,6 +1,7 @@
 #include "common/date_time.h"
 
 #include "common/saturating_cast.h"
+#include "engine/clock.h"
 
 #include <chrono>
 #include <fmt/core.h>
@@ -102,6 +103,18 @@ date_time date_time::from_unix_seconds(std::int64_t seconds)
 date_time date_time::from_unix_milliseconds(std::int64_t milliseconds)
 {
     return unix_epoch + time_span(saturating_multiply(milliseconds, time_span::ticks_per_millisecond));
+}
+
+date_time date_time::utc_now()
+{
+    constexpr std::int64_t ticks_per_microsecond = time_span::ticks_per_millisecond / 1000;
+    return unix_epoch
+        + time_span(saturating_multiply(engine::device_clock::unix_microseconds(), ticks_per_microsecond));
+}
+
+date_time date_time::local_now()
+{
+    return date_time(utc_now().add_seconds(engine::device_clock::utc_offset_seconds()).ticks(), false);
 }
 
 std::optional<date_time> date_time::parse_iso8601(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/text_format.h"
+#include "engine/log.h"
 
 #include <concepts>
 #include <functional>
@@ -12,10 +13,6 @@
 // show_log tunable is on.
 namespace debug {
 
-enum class level { information, warning, error };
-
-void write(level severity, std::string_view text);
-
 // Keeps a line for the viewer, if show_log is on.
 void add_log(std::string_view text);
 const std::vector<std::string>& lines();
@@ -24,33 +21,33 @@ const std::vector<std::string>& lines();
 void set_show_log_source(std::function<bool()> show_log);
 
 template <typename T>
-void write_and_keep(level severity, const T& message)
+void write_and_keep(engine::log::level severity, const T& message)
 {
     if constexpr (std::convertible_to<T, std::string_view>) {
-        write(severity, message);
+        engine::log::write(severity, message);
         add_log(message);
     } else {
-        write(severity, to_text(message));
+        engine::log::write(severity, to_text(message));
     }
 }
 
 void log(const auto& message)
 {
-    write_and_keep(level::information, message);
+    write_and_keep(engine::log::level::info, message);
 }
 void warning(const auto& message)
 {
-    write_and_keep(level::warning, message);
+    write_and_keep(engine::log::level::warning, message);
 }
 void error(const auto& message)
 {
-    write_and_keep(level::error, message);
+    write_and_keep(engine::log::level::error, message);
 }
 
 // Stands out in green, and is never kept for the viewer.
 void bright_log(const auto& message)
 {
-    write(level::information, format_text("<color=#00FF00>{0}</color>", message));
+    engine::log::info(format_text("<color=#00FF00>{0}</color>", message));
 }
 
 } // namespace debug

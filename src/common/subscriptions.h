@@ -27,6 +27,7 @@ public:
 private:
     struct contents;
 
+    // Shared with a walk under way, because one of its actions may destroy the bag.
     std::shared_ptr<contents> m_contents;
     std::shared_ptr<const void> m_lifetime;
 };
