@@ -7,6 +7,9 @@
 
 namespace services {
 
+// The stored value with a "0" or a "1" for each purpose that the form asked about.
+inline constexpr char purpose_consents_key[] = "IABTCF_PurposeConsents";
+
 enum class consent_status { undetermined, not_required, required, obtained };
 
 // The data-protection consent form, and the IAB TCF values that the player's answer leaves behind.

@@ -1,0 +1,106 @@
+#include "services/local/database.h"
+
+#include "engine/log.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QVariant>
+
+#include <stdexcept>
+
+namespace services {
+
+namespace {
+
+constexpr char const* schema[] = {
+    ("CREATE TABLE IF NOT EXISTS accounts(id TEXT PRIMARY KEY, provider TEXT NOT NULL, email TEXT NOT NULL,"
+     " display_name TEXT NOT NULL, password_hash TEXT NOT NULL)"),
+    "CREATE UNIQUE INDEX IF NOT EXISTS accounts_by_email ON accounts(provider, email) WHERE provider <> ''",
+    "CREATE TABLE IF NOT EXISTS documents(collection TEXT, id TEXT, json TEXT NOT NULL, PRIMARY KEY(collection, id))",
+    "CREATE TABLE IF NOT EXISTS realtime_nodes(path TEXT PRIMARY KEY, json TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS store_transactions(id TEXT PRIMARY KEY, device TEXT NOT NULL, product TEXT NOT NULL)",
+    "CREATE TABLE IF NOT EXISTS device_state(device TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(device, key))",
+};
+
+[[noreturn]] void throw_error(QSqlError const& error)
+{
+    throw std::runtime_error("Local services database: " + error.text().toStdString());
+}
+
+std::string unique_connection_name()
+{
+    static int s_count = 0;
+    return "services-" + std::to_string(++s_count);
+}
+
+} // namespace
+
+database::database(std::string const& folder)
+    : m_connection(unique_connection_name())
+{
+    try {
+        open(folder);
+    } catch (std::runtime_error const& error) {
+        engine::log::error(error.what());
+    }
+}
+
+database::~database()
+{
+    QSqlDatabase::removeDatabase(QString::fromStdString(m_connection));
+}
+
+void database::open(std::string const& folder) const
+{
+    auto connection = QSqlDatabase::addDatabase("QSQLITE", QString::fromStdString(m_connection));
+    if (folder.empty()) {
+        connection.setDatabaseName(":memory:");
+    } else {
+        QDir const directory(QString::fromStdString(folder));
+        directory.mkpath(directory.absolutePath());
+        connection.setDatabaseName(directory.absoluteFilePath("services.sqlite"));
+    }
+    if (!connection.open())
+        throw_error(connection.lastError());
+    for (char const* statement : schema)
+        run(statement);
+}
+
+std::vector<database::row> database::run(char const* statement, parameters values) const
+{
+    auto const connection = QSqlDatabase::database(QString::fromStdString(m_connection), false);
+    if (!connection.isOpen())
+        throw std::runtime_error("Local services database: not open");
+
+    QSqlQuery query(connection);
+    query.setForwardOnly(true);
+    if (!query.prepare(statement))
+        throw_error(query.lastError());
+    // A null string would be bound as NULL, so an empty one is spelt out.
+    for (auto const& value : values)
+        query.addBindValue(value.empty() ? QString("") : QString::fromStdString(value));
+    if (!query.exec())
+        throw_error(query.lastError());
+
+    std::vector<row> rows;
+    int const columns = query.record().count();
+    while (query.next()) {
+        auto& cells = rows.emplace_back();
+        for (int column = 0; column < columns; ++column)
+            cells.push_back(query.value(column).toString().toStdString());
+    }
+    return rows;
+}
+
+std::optional<std::string> database::value(char const* statement, parameters values) const
+{
+    auto rows = run(statement, values);
+    if (rows.empty())
+        return std::nullopt;
+    return std::move(rows.front().front());
+}
+
+} // namespace services
