@@ -14,6 +14,16 @@ struct ad_network_tag {
     std::string exact_name;
 };
 
+// An attribution event that fires once per install, when its key is reported for its universe after more than that
+// many launches and minutes since the first one.
+struct one_time_event {
+    int world = 0;
+    std::string key;
+    std::string token;
+    int after_launches = 0;
+    int after_minutes = 0;
+};
+
 // Everything that belongs to one deployment of the game and not to its code: addresses, ids, keys and tokens.
 struct deployment_settings {
     std::string app_version;
@@ -53,6 +63,7 @@ struct deployment_settings {
     std::string interstitial_event;
     std::array<std::string, 3> max_number_events;
     std::array<std::string, 3> world_finished_events;
+    std::vector<one_time_event> one_time_events;
     std::string appsflyer_dev_key;
     std::string tenjin_api_key;
     std::string attribution_source_network;
