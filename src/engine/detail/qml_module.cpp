@@ -1,0 +1,128 @@
+#include "engine/detail/qml_module.h"
+
+#include "engine/detail/node.h"
+#include "engine/detail/stage.h"
+#include "engine/lifetime.h"
+#include "engine/resources.h"
+#include "engine/texts.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QQmlEngine>
+#include <QSvgRenderer>
+#include <span>
+
+namespace engine {
+
+namespace {
+
+struct text_source {
+    std::function<std::string(std::string const&)> look_up;
+};
+
+detail::qml_module* installed_module = nullptr;
+
+// A type is registered once for the process, while its instance changes with every runtime.
+template <typename T>
+void register_singleton(char const* name, T detail::qml_module::* member)
+{
+    qmlRegisterSingletonType<T>("Engine", 1, 0, name, [member](QQmlEngine*, QJSEngine*) {
+        auto* instance = &(installed_module->*member);
+        QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+        return instance;
+    });
+}
+
+// The largest size of the picture's own shape within what is asked for; a side of 0 is no limit.
+QSize fitted(QSize natural, QSize requested)
+{
+    constexpr int longest_side = 4096;
+    if (requested.width() <= 0 && requested.height() <= 0)
+        return natural;
+    auto const limit = [=](int side) { return side > 0 ? std::min(side, longest_side) : longest_side; };
+    auto const size = QSizeF(natural).scaled(limit(requested.width()), limit(requested.height()), Qt::KeepAspectRatio);
+    return size.toSize().expandedTo({1, 1});
+}
+
+void recolour(QImage& image, QColor const& tint, bool grey)
+{
+    auto const factor = qPremultiply(tint.rgba());
+    auto const times = [](int channel, int by) { return channel * by / 255; };
+    for (auto& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
+        int const luminance = qGray(pixel);
+        auto const source = grey ? qRgba(luminance, luminance, luminance, qAlpha(pixel)) : pixel;
+        pixel = qRgba(times(qRed(source), qRed(factor)), times(qGreen(source), qGreen(factor)),
+            times(qBlue(source), qBlue(factor)), times(qAlpha(source), qAlpha(factor)));
+    }
+}
+
+} // namespace
+
+void set_text_source(std::function<std::string(std::string const& key)> source)
+{
+    process_wide<text_source>().look_up = std::move(source);
+}
+
+void refresh_texts()
+{
+    if (detail::stage::if_made())
+        Q_EMIT installed_module->strings.changed();
+}
+
+QString detail::strings_singleton::get(QString const& key, int sprite_size) const
+{
+    auto const& look_up = process_wide<text_source>().look_up;
+    if (key.isEmpty() || !look_up)
+        return {};
+    return to_qt(to_styled_text(look_up(key.toStdString()), sprite_size));
+}
+
+QUrl detail::sprites_singleton::url(QString const& name, QColor const& tint, bool grey) const
+{
+    if (name.isEmpty())
+        return {};
+    auto const argb = (tint.isValid() ? tint : QColor(Qt::white)).name(QColor::HexArgb).mid(1);
+    return QStringLiteral("image://sprite/%1/%2/%3").arg(argb, grey ? u"grey" : u"plain", name);
+}
+
+detail::sprite_provider::sprite_provider(stage_facts const& facts)
+    : QQuickImageProvider(Image)
+    , m_facts(facts)
+{
+}
+
+QImage detail::sprite_provider::requestImage(QString const& id, QSize* size, QSize const& requested_size)
+{
+    QColor const tint(u'#' + id.section(u'/', 0, 0));
+    auto const style = id.section(u'/', 1, 1);
+    sprite const picture{id.section(u'/', 2).toStdString()};
+
+    QSvgRenderer drawing;
+    if (!picture.exists() || !drawing.load(to_qt(resources::locate("sprites/" + picture.path + ".svg"))))
+        log::missing("sprite", picture.path);
+    // A text asks for its sprites in stage units, whatever the window's size.
+    double const sharpness = style == u"inline" ? std::max(1.0, m_facts.scale() * qGuiApp->devicePixelRatio()) : 1;
+    *size = drawing.isValid() ? fitted(drawing.defaultSize(), requested_size * sharpness) : QSize(1, 1);
+
+    QImage image(*size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    drawing.render(&painter);
+    painter.end();
+    if (style == u"grey" || tint != Qt::white)
+        recolour(image, tint, style == u"grey");
+    return image;
+}
+
+void detail::qml_module::install(QQmlEngine& engine)
+{
+    if (!std::exchange(installed_module, this)) {
+        register_singleton("Stage", &qml_module::facts);
+        register_singleton("Strings", &qml_module::strings);
+        register_singleton("Sprites", &qml_module::sprites);
+    }
+    engine.addImageProvider(QStringLiteral("sprite"), new sprite_provider(facts));
+    engine.addImportPath(to_qt(resources::locate("layouts")));
+}
+
+} // namespace engine

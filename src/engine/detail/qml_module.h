@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QQuickImageProvider>
+#include <QUrl>
+
+// The QML module `Engine`: all that a layout can ask of the program.
+namespace engine::detail {
+
+// `Stage`: facts about the window and the universe on it.
+class stage_facts : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(double scale MEMBER m_scale NOTIFY scaleChanged)
+    Q_PROPERTY(bool focused MEMBER m_focused NOTIFY focusedChanged)
+    Q_PROPERTY(int world MEMBER m_world NOTIFY worldChanged)
+    Q_PROPERTY(QColor accent MEMBER m_accent NOTIFY accentChanged)
+
+public:
+    double scale() const { return m_scale; }
+
+Q_SIGNALS:
+    void scaleChanged();
+    void focusedChanged();
+    void worldChanged();
+    void accentChanged();
+
+private:
+    double m_scale = 1;
+    bool m_focused = true;
+    int m_world = 0;
+    QColor m_accent{0x00, 0xC0, 0xF5};
+};
+
+// `Strings`: a binding that goes through `current` is evaluated again when the language changes.
+class strings_singleton : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(QObject* current READ current NOTIFY changed)
+
+public:
+    QObject* current() { return this; }
+    Q_INVOKABLE QString get(QString const& key, int sprite_size = 16) const;
+
+Q_SIGNALS:
+    void changed();
+};
+
+// `Sprites`: the address under which an Image finds a sprite.
+class sprites_singleton : public QObject {
+    Q_OBJECT
+
+public:
+    Q_INVOKABLE QUrl url(QString const& name, QColor const& tint = Qt::white, bool grey = false) const;
+};
+
+// Draws "<AARRGGBB>/<plain, grey or inline>/<sprite>" from its SVG file at the size asked for.
+class sprite_provider : public QQuickImageProvider {
+public:
+    explicit sprite_provider(stage_facts const& facts);
+    QImage requestImage(QString const& id, QSize* size, QSize const& requested_size) override;
+
+private:
+    stage_facts const& m_facts;
+};
+
+// The singletons of one QML engine.
+struct qml_module {
+    stage_facts facts;
+    strings_singleton strings;
+    sprites_singleton sprites;
+
+    void install(QQmlEngine&);
+};
+
+} // namespace engine::detail

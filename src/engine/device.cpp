@@ -1,0 +1,172 @@
+#include "engine/device.h"
+
+#include "engine/detail/frame_loop.h"
+#include "engine/detail/node.h"
+#include "engine/lifetime.h"
+
+#include <QClipboard>
+#include <QCryptographicHash>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QSysInfo>
+#include <QUrl>
+
+namespace engine {
+
+namespace {
+
+struct device_state {
+    runtime::options options;
+    double top_inset = 0;
+    double bottom_inset = 0;
+    bool is_reachable = true;
+    bool has_focus = true;
+    bool stays_awake = false;
+    bool is_quitting = false;
+    signal<std::string const&> on_url_opened;
+    signal<device::pulse> on_vibrated;
+};
+
+device_state& state()
+{
+    return process_wide<device_state>();
+}
+
+} // namespace
+
+void detail::set_up_device(runtime::options const& options)
+{
+    state().options = options;
+}
+bool detail::is_on_screen()
+{
+    return state().options.on_screen;
+}
+
+namespace device {
+
+std::string id()
+{
+    constexpr int digits = 32;
+    auto const profile = QFileInfo(detail::to_qt(state().options.profile)).absoluteFilePath();
+    auto const digest
+        = QCryptographicHash::hash(QSysInfo::machineUniqueId() + profile.toUtf8(), QCryptographicHash::Sha256);
+    return digest.toHex().left(digits).toStdString();
+}
+
+std::string model()
+{
+    return "Desktop " + QSysInfo::currentCpuArchitecture().toStdString();
+}
+std::string operating_system()
+{
+    return QSysInfo::prettyProductName().toStdString();
+}
+std::string installer_name()
+{
+    return {};
+}
+
+std::string language()
+{
+    auto const spoken = QLocale::system().language();
+    return QLocale::languageToString(spoken == QLocale::C ? QLocale::English : spoken).toStdString();
+}
+
+rect screen()
+{
+    auto const size = detail::stage_item()->size();
+    return {0, 0, size.width(), size.height()};
+}
+
+rect safe_area()
+{
+    auto area = screen();
+    area.y = state().top_inset;
+    area.height -= state().top_inset + state().bottom_inset;
+    return area;
+}
+
+void set_safe_area_insets(double top, double bottom)
+{
+    state().top_inset = top;
+    state().bottom_inset = bottom;
+}
+
+bool is_network_reachable()
+{
+    return state().is_reachable;
+}
+void set_network_reachable(bool reachable)
+{
+    state().is_reachable = reachable;
+}
+
+bool has_focus()
+{
+    return state().has_focus;
+}
+
+void set_focus(bool focus)
+{
+    if (std::exchange(state().has_focus, focus) != focus)
+        detail::announce_focus(focus);
+}
+
+bool keeps_screen_awake()
+{
+    return state().stays_awake;
+}
+void keep_screen_awake(bool awake)
+{
+    state().stays_awake = awake;
+}
+
+std::string clipboard()
+{
+    return QGuiApplication::clipboard()->text().toStdString();
+}
+void set_clipboard(std::string const& text)
+{
+    QGuiApplication::clipboard()->setText(detail::to_qt(text));
+}
+
+void open_url(std::string const& address)
+{
+    // Some addresses come from remote configuration, which must not be able to open or run a local file.
+    QUrl const url(detail::to_qt(address));
+    if (!url.isValid() || !QStringList{"https", "http", "mailto", "market"}.contains(url.scheme()))
+        return log::warning("not an address to open: " + address);
+    state().on_url_opened.send(address);
+    if (detail::is_on_screen() && !QDesktopServices::openUrl(url))
+        log::warning("nothing on this device opens " + url.scheme().toStdString() + " addresses");
+}
+
+signal<std::string const&>& on_url_opened()
+{
+    return state().on_url_opened;
+}
+
+void vibrate(pulse strength)
+{
+    state().on_vibrated.send(strength);
+}
+signal<pulse>& on_vibrated()
+{
+    return state().on_vibrated;
+}
+
+void quit()
+{
+    state().is_quitting = true;
+}
+bool is_quitting()
+{
+    return state().is_quitting;
+}
+
+} // namespace device
+
+} // namespace engine
