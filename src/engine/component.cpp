@@ -72,8 +72,12 @@ public:
 
     void sort()
     {
-        if (!std::exchange(m_is_sorted, true))
-            std::ranges::stable_sort(m_components, {}, [](auto const& each) { return each->order(); });
+        if (std::exchange(m_is_sorted, true))
+            return;
+        // By insertion: it is stable, and all but the newest are in order already.
+        auto const order = [](auto const& each) { return each->order(); };
+        for (auto next = m_components.begin(); next != m_components.end(); ++next)
+            std::rotate(std::ranges::upper_bound(m_components.begin(), next, order(*next), {}, order), next, next + 1);
     }
 
 private:

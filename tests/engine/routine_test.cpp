@@ -1,0 +1,119 @@
+#include "common/routine_runner.h"
+#include "engine/clock.h"
+#include "engine/scene_fixture.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using routines = scene_fixture;
+
+task<int> answer_after(double seconds, std::string* trace)
+{
+    *trace += "<";
+    engine::scope_guard const leaving([trace] { *trace += ">"; });
+    co_await wait_seconds(seconds);
+    co_return 7;
+}
+
+routine ask(double seconds, std::string* trace)
+{
+    co_await wait_until([] { return true; });
+    *trace += std::to_string(co_await answer_after(seconds, trace));
+}
+
+routine fail_next_frame()
+{
+    co_await next_frame();
+    throw std::runtime_error("broken");
+}
+
+routine stop_own_handle(routine_handle const* own, std::string* trace)
+{
+    co_await next_frame();
+    own->stop();
+    *trace += "step finished";
+    co_await ask(0, trace);
+}
+
+struct window : engine::owner {
+    routine wait_for(routine inner, std::string* trace)
+    {
+        co_await inner;
+        *trace += "resumed";
+    }
+    routine poll(std::string* trace)
+    {
+        co_await wait_while([this, trace] { return !(*trace += mark).empty(); });
+    }
+    std::string mark = ".";
+};
+
+TEST_F(routines, start_at_once_and_resume_in_the_frame_their_child_ends)
+{
+    std::string trace;
+    auto const handle = routine_runner::execute(ask(0.3, &trace));
+    EXPECT_EQ(trace, "<");
+    m_runtime.step(0.1);
+    m_runtime.step(0.1);
+    EXPECT_TRUE(handle.is_running());
+    m_runtime.step(0.1);
+    EXPECT_EQ(trace, "<>7");
+    EXPECT_FALSE(handle.is_running());
+    handle.stop();
+}
+
+TEST_F(routines, timed_waits_stand_still_at_time_scale_zero)
+{
+    std::string trace;
+    routine_runner::execute(ask(0.25, &trace));
+    engine::time::set_scale(0);
+    m_runtime.run_for(1);
+    EXPECT_EQ(trace, "<");
+    engine::time::set_scale(1);
+    m_runtime.run_for(0.25);
+    EXPECT_EQ(trace, "<>7");
+}
+
+TEST_F(routines, stopping_ends_the_whole_chain_and_runs_its_guards)
+{
+    std::string trace;
+    routine_runner::execute(ask(1, &trace)).stop();
+    m_runtime.run_for(2);
+    EXPECT_EQ(trace, "<>");
+
+    trace.clear();
+    routine_handle own;
+    own = routine_runner::execute(stop_own_handle(&own, &trace));
+    m_runtime.run_for(1);
+    EXPECT_EQ(trace, "step finished");
+}
+
+TEST_F(routines, an_exception_ends_only_its_own_routine)
+{
+    std::string trace;
+    std::vector<routine> both;
+    both.push_back(fail_next_frame());
+    both.push_back(ask(0.1, &trace));
+    auto const all = routine_runner::execute(routine_runner::wait_all(std::move(both)));
+    m_runtime.run_for(0.2);
+    EXPECT_EQ(trace, "<>7");
+    EXPECT_FALSE(all.is_running());
+    EXPECT_THAT(take_problems(), ElementsAre(HasSubstr("broken")));
+}
+
+TEST_F(routines, a_dead_owners_frame_is_never_resumed_but_what_it_awaits_runs_on)
+{
+    std::string awaited;
+    std::string polled;
+    auto doomed = std::make_unique<window>();
+    auto const handle = routine_runner::execute(doomed->wait_for(ask(0.5, &awaited), &awaited));
+    routine_runner::execute(doomed->poll(&polled));
+    doomed.reset();
+    m_runtime.run_for(1);
+    EXPECT_EQ(awaited, "<>7");
+    EXPECT_EQ(polled, ".");
+    EXPECT_FALSE(handle.is_running());
+}
+
+} // namespace
