@@ -1,53 +1,16 @@
 #pragma once
 
+#include "common/hook.h"
 #include "engine/resources.h"
 #include "engine/routine.h"
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
-#include <type_traits>
 
 namespace velmora {
 
 class logic;
 struct save_data;
-
-// The base of the interfaces through which the model reaches the layers above it. An implementation calls install()
-// and serves until it is destroyed or another takes its place.
-template <typename Hooks>
-class hook {
-public:
-    hook(const hook&) = delete;
-    hook& operator=(const hook&) = delete;
-
-    // With nothing installed, an interface that has defaults answers with them.
-    static Hooks& get()
-    {
-        if (s_installed)
-            return static_cast<Hooks&>(*s_installed);
-        if constexpr (std::is_abstract_v<Hooks>) {
-            throw std::logic_error("The model is used before its application and clock hooks are installed");
-        } else {
-            static Hooks defaults;
-            return defaults;
-        }
-    }
-
-    static bool is_installed() { return s_installed != nullptr; }
-    void install() { s_installed = this; }
-
-protected:
-    hook() = default;
-    virtual ~hook()
-    {
-        if (s_installed == this)
-            s_installed = nullptr;
-    }
-
-private:
-    static inline hook* s_installed = nullptr;
-};
 
 // The application root: the live save document and the running model.
 class app_hooks : public hook<app_hooks> {
