@@ -9,6 +9,7 @@
 #include "model/save/world_save_data.h"
 
 #include <cstdint>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -34,6 +35,8 @@ public:
         int world_index = 0;
     };
 
+    static constexpr double speed_boost_multiplier = 2;
+
     ~logic();
 
     // Starting: logic.cpp
@@ -46,6 +49,9 @@ public:
 
     // The current universe's disaster records, without any that the table has no row for.
     std::span<world_save_data::disaster_desc> disaster_records() const;
+
+    // A text that only this universe has, or the empty text.
+    std::string localize(const std::string& key) const;
 
     // Production: logic_production.cpp
 
@@ -235,25 +241,28 @@ private:
     void report_maximum_energy();
     void report_finished_world();
     void advance_disasters(float frame_seconds);
+    double run_for_span(world_save_data::disaster_desc& record, int index, double seconds, double extra_seconds) const;
     void credit_absence(std::int64_t now, boosted_spans boosted);
     void offer_offline_earnings(double earned, std::int64_t absence);
 
     void refill_daily_allowances(std::int64_t now);
     void draw_disaster_boosts(std::int64_t now);
-    boosted_spans end_expired_boosts(std::int64_t now, bool returning);
+    boosted_spans end_expired_boosts(std::int64_t now);
     void end_expired_no_ads_pass(std::int64_t now);
     void pay_premium_pass(std::int64_t now);
     void renew_free_rewards(std::int64_t now);
     void renew_offers(std::int64_t now);
 
-    int get_lowest_level() const;
+    std::span<const all_levels_reward> get_reached_rewards() const;
     bool are_all_disasters_active() const;
+    int cut_to_maximum(int index, int level, int count) const;
     int count_requested_levels(int index, int level, bool unlimited) const;
     int count_levels_to_buy(int index, bool unlimited) const;
     void raise_level(int index, bool is_free);
+    void raise_level_with_rewards(int index, bool is_free, level_batch& batch);
     void note_all_disasters_reward(const all_levels_reward& reward, level_batch& batch);
     void note_milestone(int index, const level_t& milestone, level_batch& batch);
-    void announce(const level_batch& batch);
+    void pay_and_announce(const level_batch& batch);
     void report_first_game_over();
 
     void restart_progress();
@@ -261,7 +270,8 @@ private:
     void pay_game_over_bonus();
 
     std::vector<disaster_effects> m_effects; // By the disaster that they act on.
-    engine::routine_handle m_focus_routine;
+    std::map<std::string, std::string> m_world_localized_data;
+    int m_focus_losses = 0;
     engine::routine_handle m_offline_routine;
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/context.h"
+#include "model/hooks.h"
+#include "model/save/save_data.h"
+
+#include <cstdint>
+
+// Short ways to the state that the rules work on. They look it up at every call, because a load replaces the document.
+namespace velmora::live {
+
+inline save_data& document()
+{
+    return app_hooks::get().document();
+}
+
+inline common_save_data& common()
+{
+    return document().common;
+}
+
+inline world_save_data& world()
+{
+    return document().worlds.current();
+}
+
+inline world_save_data::disaster_desc& disaster(int index)
+{
+    return world().disasters.at(index);
+}
+
+inline const config& tunables()
+{
+    return context::current().m_config;
+}
+
+// The network time in Unix seconds.
+inline std::int64_t now()
+{
+    return clock_hooks::get().now();
+}
+
+inline void save()
+{
+    app_hooks::get().save();
+}
+
+} // namespace velmora::live

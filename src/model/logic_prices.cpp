@@ -1,0 +1,144 @@
+#include "model/logic.h"
+
+#include "common/helpers.h"
+#include "common/saturating_cast.h"
+#include "model/bought_upgrades.h"
+#include "model/live.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace velmora {
+
+namespace {
+
+using disaster_desc = world_save_data::disaster_desc;
+
+constexpr double no_limit = std::numeric_limits<double>::infinity();
+constexpr double first_power_crystal_price = 1e33;
+constexpr std::array<double, common_save_data::world_count> power_crystal_price_growth{991, 802, 119};
+
+int count_affordable(const std::vector<logic::upgrade_data>& table, const std::vector<int>& bought, double funds,
+    double less_than = no_limit)
+{
+    std::vector<char> is_bought(table.size());
+    for_each_bought(table, bought, [&](const auto& upgrade) { is_bought[&upgrade - table.data()] = true; });
+
+    int count = 0;
+    for (std::size_t row = 0; row < table.size(); ++row)
+        count += !is_bought[row] && table[row].m_price <= funds && table[row].m_price < less_than;
+    return count;
+}
+
+int count_affordable(const std::vector<logic::villain>& villains, bool disaster_desc::* is_hired, double funds)
+{
+    const auto& records = live::world().disasters;
+    return static_cast<int>(std::ranges::count_if(villains,
+        [&](const auto& villain) { return villain.price <= funds && !(records.at(villain.disaster_id).*is_hired); }));
+}
+
+} // namespace
+
+int logic::get_levels_count_for_cost_calculating(int index) const
+{
+    const double level = live::disaster(index).level;
+    return std::max(0, saturating_cast<int>(level - get_accumulated_additional_energy_levels_from_de_upgrades(index)));
+}
+
+int logic::get_accumulated_additional_energy_levels_from_de_upgrades(int index) const
+{
+    double levels = 0;
+    for_each_bought(m_all_dark_energy_upgrades, live::world().actived_dark_upgrades, [&](const upgrade_data& upgrade) {
+        if (upgrade.m_type == upgrade_data::type_t::level_up && upgrade.m_disaster == index)
+            levels += std::trunc(upgrade.m_value);
+    });
+    return saturating_cast<int>(levels);
+}
+
+void logic::update_cost(int index)
+{
+    auto& record = live::disaster(index);
+    const int exponent = std::max(0, get_levels_count_for_cost_calculating(index) - 1);
+    record.cost = helpers::clamp_big_number(
+        record.get_initial_cost(live::common().world_index) * std::pow(record.coefficient, exponent));
+}
+
+double logic::get_price_of_upgrade(double coefficient, double base_price, int index, int num_upgrades) const
+{
+    const double next_price = std::pow(coefficient, get_levels_count_for_cost_calculating(index)) * base_price;
+    const double series = (std::pow(coefficient, num_upgrades) - 1) / (coefficient - 1);
+    return helpers::clamp_big_number(next_price * series);
+}
+
+double logic::get_max_upgrades_available(double coefficient, double base_price, int index) const
+{
+    const double next_price = std::pow(coefficient, get_levels_count_for_cost_calculating(index)) * base_price;
+    const double energy = live::world().energy;
+    const double growth = helpers::clamp_big_number((coefficient - 1) * energy / next_price + 1);
+    return helpers::clamp_big_number(std::floor(std::log(growth) / std::log(coefficient)));
+}
+
+double logic::get_price_of_levels(int index, int num_upgrades) const
+{
+    const auto& record = live::disaster(index);
+    return get_price_of_upgrade(
+        record.coefficient, record.get_initial_cost(live::common().world_index), index, num_upgrades);
+}
+
+double logic::get_price_of_power_crystals_to_create(std::int64_t power_crystals) const
+{
+    // The universes of timed events are priced like the first.
+    const auto& common = live::common();
+    const double growth = power_crystal_price_growth.at(common.is_game_event() ? 0 : common.world_index);
+    const double total
+        = static_cast<double>(power_crystals) + static_cast<double>(live::world().power_crystals_created);
+    return first_power_crystal_price * std::pow(growth, std::max(0.0, total - 1));
+}
+
+int logic::get_num_energy_upgrades_available() const
+{
+    const auto& world = live::world();
+    return count_affordable(m_all_energy_upgrades, world.actived_upgrades, world.energy);
+}
+
+int logic::get_num_dark_energy_upgrades_available() const
+{
+    return get_num_dark_energy_upgrades_available(no_limit);
+}
+
+int logic::get_num_dark_energy_upgrades_available(double less_then_price) const
+{
+    const auto& world = live::world();
+    return count_affordable(
+        m_all_dark_energy_upgrades, world.actived_dark_upgrades, world.dark_energy, less_then_price);
+}
+
+bool logic::has_upgrades_available(bool show_dark_energy_as_well) const
+{
+    return get_num_energy_upgrades_available() > 0
+        || (show_dark_energy_as_well && get_num_dark_energy_upgrades_available() > 0);
+}
+
+int logic::get_num_energy_managers_available() const
+{
+    const double energy = live::world().energy;
+    return count_affordable(m_villains, &disaster_desc::has_manager, energy)
+        + count_affordable(m_mega_discount_villains, &disaster_desc::has_cheaper_manager, energy);
+}
+
+int logic::get_num_dark_energy_managers_available() const
+{
+    const auto& world = live::world();
+    const bool fast_upgrade_is_affordable = !world.fast_upgrade && m_fast_activate_villain.price <= world.dark_energy;
+    return count_affordable(m_small_discount_villains, &disaster_desc::has_small_cheaper_manager, world.dark_energy)
+        + (fast_upgrade_is_affordable ? 1 : 0);
+}
+
+bool logic::has_managers_available() const
+{
+    return get_num_energy_managers_available() > 0;
+}
+
+} // namespace velmora

@@ -1,0 +1,259 @@
+#include "model/logic.h"
+
+#include "common/helpers.h"
+#include "model/bought_upgrades.h"
+#include "model/live.h"
+
+#include <algorithm>
+
+namespace velmora {
+
+namespace {
+
+// A managed disaster with a shorter cycle than this produces continuously.
+constexpr double continuous_threshold = 0.45;
+constexpr double reality_crystal_multiplier = 7;
+constexpr double crystal_decimals = 0.77;
+constexpr std::int64_t last_power_crystal_step = 3;
+
+double with_decimals(double multiplier, bool use_decimal)
+{
+    return use_decimal && live::tunables().add_decimals_for_crystal_upgrade ? multiplier + crystal_decimals
+                                                                            : multiplier;
+}
+
+double power_crystal_step_multiplier(std::int64_t step)
+{
+    const auto& tunables = live::tunables();
+    switch (step) {
+    case 1:
+        return static_cast<double>(tunables.crystal_upgrade_1_x);
+    case 2:
+        return static_cast<double>(tunables.crystal_upgrade_2_x);
+    case 3:
+        return static_cast<double>(tunables.crystal_upgrade_3_x);
+    default:
+        return static_cast<double>(tunables.crystal_upgrade_0_x);
+    }
+}
+
+double boost_of(const world_save_data::disaster_desc& record)
+{
+    return record.boost_end_time != 0 ? record.boost_multiplier : 1;
+}
+
+} // namespace
+
+// The factors of production that are the same for every disaster, worked out once a frame.
+struct logic::shared_factors {
+    double permanent;
+    double profit_boost;
+    double cheat;
+    double all_speed;
+    double all_profit;
+    double dark_energy;
+};
+
+double logic::get_nerf_multiplier(int world_index)
+{
+    const auto divider = live::tunables().world_1_production_divider;
+    return world_index == 1 && divider > 0 ? 1 / static_cast<double>(divider) : 1;
+}
+
+double logic::get_nerf_multiplier() const
+{
+    return get_nerf_multiplier(live::common().world_index);
+}
+
+double logic::get_accumulated_levels_multiplier(int index, bool speed, bool profit) const
+{
+    const auto& records = live::world().disasters;
+    if (!records.at(index).active)
+        return 1;
+
+    double product = 1;
+    const auto multiply = [&](const std::vector<effect>& effects) {
+        for (const auto& effect : effects) {
+            if (records.at(effect.source_index).level >= effect.level)
+                product *= effect.multiplier;
+        }
+    };
+    if (speed)
+        multiply(m_effects.at(index).speed);
+    if (profit)
+        multiply(m_effects.at(index).profit);
+    return product;
+}
+
+double logic::get_accumulated_all_levels_multiplier(bool speed, bool profit) const
+{
+    double product = 1;
+    for (const auto& reward : get_reached_rewards()) {
+        if (reward.m_multiplier_type == multiplier_type::speed ? speed : profit)
+            product *= reward.m_multiplier;
+    }
+    return product;
+}
+
+double logic::get_accumulated_upgrades_multiplier(int index) const
+{
+    const auto& world = live::world();
+    if (!world.disasters.at(index).active)
+        return 1;
+
+    double product = 1;
+    const auto multiply = [&](const upgrade_data& upgrade) {
+        if (upgrade.m_type == upgrade_data::type_t::multiplier_all
+            || (upgrade.m_type == upgrade_data::type_t::multiplier_disaster && upgrade.m_disaster == index))
+            product *= upgrade.m_value;
+    };
+    for_each_bought(m_all_energy_upgrades, world.actived_upgrades, multiply);
+    for_each_bought(m_all_dark_energy_upgrades, world.actived_dark_upgrades, multiply);
+    return product;
+}
+
+double logic::get_accumulated_dark_energy_effectiveness() const
+{
+    const auto& world = live::world();
+    double percent = m_start_dark_energy_effectiveness;
+    const auto add = [&](const upgrade_data& upgrade) {
+        if (upgrade.m_type == upgrade_data::type_t::dark_energy)
+            percent += upgrade.m_value;
+    };
+    for_each_bought(m_all_energy_upgrades, world.actived_upgrades, add);
+    for_each_bought(m_all_dark_energy_upgrades, world.actived_dark_upgrades, add);
+    return percent;
+}
+
+double logic::get_dark_energy_percentage_profit() const
+{
+    return get_accumulated_dark_energy_effectiveness() / 100;
+}
+
+double logic::get_crystals_upgrade_multiplier(int index, bool use_decimal) const
+{
+    return is_all_disasters_used_reality_crystal() ? get_power_crystals_upgrade_multiplier(use_decimal)
+                                                   : get_reality_crystals_upgrade_multiplier(index, use_decimal);
+}
+
+bool logic::is_all_disasters_used_reality_crystal() const
+{
+    return std::ranges::all_of(
+        disaster_records(), [](const auto& record) { return record.crystal_upgrades_count != 0; });
+}
+
+double logic::get_reality_crystals_upgrade_multiplier(int index, bool use_decimal) const
+{
+    return live::disaster(index).crystal_upgrades_count > 0 ? with_decimals(reality_crystal_multiplier, use_decimal)
+                                                            : 1;
+}
+
+double logic::get_power_crystals_upgrade_multiplier(bool use_decimal) const
+{
+    return with_decimals(power_crystal_step_multiplier(live::world().power_crystal_upgrades), use_decimal);
+}
+
+double logic::get_next_power_crystals_upgrade_multiplier(bool use_decimal) const
+{
+    const auto step = live::world().power_crystal_upgrades;
+    if (step < 0 || step >= last_power_crystal_step)
+        return 1;
+    return with_decimals(power_crystal_step_multiplier(step + 1), use_decimal);
+}
+
+bool logic::is_all_disasters_fully_upgraded_with_crystals() const
+{
+    return live::world().power_crystal_upgrades >= last_power_crystal_step;
+}
+
+double logic::get_accelerator_multiplier() const
+{
+    return 1 + live::tunables().accelerator_value * static_cast<double>(live::world().num_accelerators);
+}
+
+double logic::get_additive_vip_permanent_multiplier() const
+{
+    const auto& common = live::common();
+    const bool applies = common.world_index == common.premium_pass_world_index && is_premium_pass_active();
+    return applies ? static_cast<double>(common.premium_pass_multiplier_one_time) : 0;
+}
+
+bool logic::is_disaster_boosted(int index) const
+{
+    return live::disaster(index).boost_end_time != 0;
+}
+
+double logic::get_duration(int index) const
+{
+    const auto& world = live::world();
+    const auto& record = world.disasters.at(index);
+    const double speed = boost_of(record) * std::max(world.speed_multipliers, 1.0)
+        * get_accumulated_levels_multiplier(index, true, false) * get_accumulated_all_levels_multiplier(true, false);
+    return record.duration / speed;
+}
+
+bool logic::is_small_duration(int index) const
+{
+    return get_duration(index) < continuous_threshold;
+}
+
+bool logic::is_continuous(int index) const
+{
+    return live::disaster(index).has_manager && is_small_duration(index);
+}
+
+void logic::update_production_and_cost(int index, bool update_cost_only)
+{
+    if (!update_cost_only)
+        update_production(index, get_shared_factors());
+    update_cost(index);
+}
+
+void logic::update_production_and_cost()
+{
+    const auto shared = get_shared_factors();
+    const auto count = std::ssize(disaster_records());
+    for (int index = 0; index < count; ++index) {
+        update_production(index, shared);
+        update_cost(index);
+    }
+}
+
+logic::shared_factors logic::get_shared_factors() const
+{
+    const auto& world = live::world();
+    return {
+        .permanent = world.permanent_multipliers + get_additive_vip_permanent_multiplier(),
+        .profit_boost = world.profit_multipliers > 1 ? static_cast<double>(live::common().ad_watch_energy_boost) : 0,
+        .cheat = live::tunables().developer_build ? live::document().system.cheats.multiplier : 1,
+        .all_speed = get_accumulated_all_levels_multiplier(true, false),
+        .all_profit = get_accumulated_all_levels_multiplier(false, true),
+        .dark_energy = world.dark_energy * get_accumulated_dark_energy_effectiveness() / 100 + 1,
+    };
+}
+
+void logic::update_production(int index, const shared_factors& shared)
+{
+    auto& record = live::disaster(index);
+    // Level 0 produces nothing, even when the other factors have overflowed to infinity.
+    if (record.level == 0) {
+        record.production_in_sec = 0;
+        return;
+    }
+
+    // In cycles, speed shortens the cycle; a continuous disaster has none, so speed raises its rate instead.
+    const bool continuous = is_continuous(index);
+    const double boost = continuous ? boost_of(record) : 1;
+    const double speed_boost = continuous ? live::world().speed_multipliers : 0;
+    const double own_speed = continuous ? get_accumulated_levels_multiplier(index, true, false) : 1;
+    const double all_speed = continuous ? shared.all_speed : 1;
+
+    const double additive = std::max(1.0, shared.permanent + speed_boost + shared.profit_boost);
+    const double upgrades = get_accumulated_upgrades_multiplier(index) * shared.cheat;
+    record.production_in_sec = helpers::clamp_big_number(m_disasters.at(index).productivity * boost
+        * get_crystals_upgrade_multiplier(index, true) * additive * upgrades * own_speed
+        * get_accumulated_levels_multiplier(index, false, true) * all_speed * shared.all_profit * shared.dark_energy
+        * record.level);
+}
+
+} // namespace velmora

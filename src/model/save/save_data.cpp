@@ -1,0 +1,48 @@
+#include "model/save/save_data.h"
+
+#include "common/debug.h"
+#include "engine/preferences.h"
+#include "model/live.h"
+#include "model/save/save_data_json_serializer.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+void store(std::string text)
+{
+    engine::preferences::set(save_data::key_name, std::move(text));
+    if (!engine::preferences::flush())
+        debug::error("The save could not be written to disk; the next save tries again");
+}
+
+bool is_playable_world(const common_save_data& common)
+{
+    if (common.is_game_event())
+        return live::tunables().use_game_events;
+    return common.world_index >= 0 && common.world_index < common_save_data::world_count;
+}
+
+} // namespace
+
+void save_data::initialize()
+{
+    if (!is_playable_world(common))
+        common.world_index = 0;
+    system.initialize();
+}
+
+void save_data::save() const
+{
+    if (app_hooks::get().is_saving_allowed())
+        store(save_data_json_serializer::serialize(*this));
+}
+
+void save_data::delete_local()
+{
+    store("");
+}
+
+} // namespace velmora
