@@ -1,6 +1,6 @@
 #include "model/context.h"
 
-#include "engine/lifetime.h"
+#include "common/debug.h"
 #include "model/hooks.h"
 
 #include <algorithm>
@@ -62,6 +62,7 @@ context& context::current()
 context::context()
     : m_purchases(make_catalogue())
 {
+    debug::set_show_log_source([self = engine::ref(this)] { return self && self->m_config.show_log; });
 }
 
 purchase_item* context::find_purchase(std::string_view id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/lifetime.h"
 #include "model/config.h"
 #include "model/purchase_item.h"
 #include "model/user_id.h"
@@ -11,7 +12,7 @@
 namespace velmora {
 
 // What the whole game shares besides the save document. It outlives scenes and universe switches.
-class context {
+class context : public engine::owner {
 public:
     enum class state {
         card_scene,

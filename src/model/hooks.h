@@ -21,6 +21,7 @@ public:
     virtual bool is_saving_allowed() const = 0;
     virtual void save() = 0;
     virtual void save_on_cloud() {}
+    virtual void on_write_failed() {}
 
     virtual bool is_developer() const { return false; }
     virtual bool has_changed_world() const { return false; }

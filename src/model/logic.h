@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/date_time.h"
-#include "common/stream.h"
+#include "common/empty_stream.h"
 #include "engine/lifetime.h"
 #include "engine/routine.h"
 #include "model/balance_tables.h"
@@ -23,7 +23,7 @@ class logic : public balance_tables, public engine::owner {
 public:
     // A weekly slot of the timed events, whose universes take turns.
     struct event_schedule_data {
-        int day_of_week = 0; // Sunday is 0.
+        date_time::weekday day_of_week = date_time::weekday::sunday;
         std::int64_t utc_hours = 0;
         std::int64_t duration_h = 0;
         std::vector<std::string> world_names;

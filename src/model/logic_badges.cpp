@@ -33,7 +33,7 @@ int reality_crystal_news(const logic& model)
         return 0;
     const auto candidates
         = std::ranges::count(model.disaster_records(), 0, &world_save_data::disaster_desc::crystal_upgrades_count);
-    return saturating_cast<int>(static_cast<double>(balance) * static_cast<double>(candidates));
+    return saturating_cast<int>(saturating_multiply<std::int64_t>(balance, candidates));
 }
 
 // 1 once a time travel would pay as much dark energy as is owned, and one more for each doubling beyond that.
@@ -49,10 +49,10 @@ int time_travel_news(const logic& model)
 int stocked_boosters()
 {
     const auto& common = live::common();
-    double stock = 0;
+    std::int64_t stock = 0;
     for (const auto count :
         {common.time_warps_1d, common.time_warps_7d, common.time_warps_14d, common.num_accelerators_to_use})
-        stock += static_cast<double>(count);
+        stock = saturating_add(stock, count);
     return saturating_cast<int>(stock);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/debug.h"
 #include "common/probability_random.h"
+#include "common/saturating_cast.h"
 #include "model/calendar.h"
 #include "model/live.h"
 
@@ -26,7 +27,7 @@ void extend(std::int64_t& end_time, std::int64_t hours)
 {
     if (end_time == 0)
         end_time = live::now();
-    end_time += hours * seconds_per_hour;
+    end_time = saturating_add(end_time, saturating_multiply(hours, seconds_per_hour));
 }
 
 // Gives how long an ended boost went on after `left_at`.

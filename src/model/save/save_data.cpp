@@ -14,8 +14,10 @@ namespace {
 void store(std::string text)
 {
     engine::preferences::set(save_data::key_name, std::move(text));
-    if (!engine::preferences::flush())
-        debug::error("The save could not be written to disk; the next save tries again");
+    if (engine::preferences::flush())
+        return;
+    debug::error("The save could not be written to disk; the next save tries again");
+    app_hooks::get().on_write_failed();
 }
 
 bool is_playable_world(const common_save_data& common)
@@ -42,6 +44,7 @@ void save_data::save() const
 
 void save_data::delete_local()
 {
+    engine::preferences::remove(last_loaded_key_name);
     store("");
 }
 

@@ -3,6 +3,7 @@
 #include "common/fields.h"
 #include "common/localization.h"
 #include "common/subscriptions.h"
+#include "common/toggle_variable.h"
 #include "common/variable.h"
 #include "model/user_id.h"
 
