@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/date_time.h"
-#include "common/fields.h"
+#include "common/fields_json.h"
 #include "engine/xml.h"
 
 #include <charconv>
@@ -16,8 +16,7 @@
 // elements. As in JSON, an absent field keeps its default and an unknown one is ignored.
 namespace fields_xml {
 
-template <typename T>
-concept observable = requires(T& value) { value.set(value.data()); };
+using fields_json::observable;
 
 template <typename T>
 engine::xml::element write(std::string_view name, const T& value)

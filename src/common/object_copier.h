@@ -3,7 +3,6 @@
 #include "common/fields_json.h"
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 namespace ObjectCopier {

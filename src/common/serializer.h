@@ -5,7 +5,6 @@
 #include "engine/log.h"
 
 #include <exception>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -24,13 +23,13 @@ template <has_fields T>
 T from_string_json(std::string_view text)
 {
     T record;
-    fields_json::read(nlohmann::ordered_json::parse(text), record);
+    fields_json::from_text(text, record);
     return record;
 }
 
 std::string to_string_json(const has_fields auto& record, bool optimized)
 {
-    return fields_json::write(record).dump(optimized ? -1 : 2);
+    return fields_json::to_text(record, optimized ? -1 : 2);
 }
 
 template <has_fields T>
