@@ -144,6 +144,22 @@ public:
     // The levels that one press asks for in the current buy mode; 0 at the maximum, or when "Max" affords none.
     int get_num_upgrades(int index, int level) const;
 
+    // Upgrades, managers and crystals: logic_purchases.cpp
+    // These only pay and deliver, and refuse what is too dear or owned already. Asking and saving are the caller's.
+
+    bool buy_energy_upgrade(int row);
+    bool buy_dark_energy_upgrade(int row);
+    bool is_small_dark_energy_price(double price) const; // Small enough to be paid without a question.
+    bool hire_villain(const villain& manager);
+    bool hire_mega_discount_villain(const villain& manager);
+    bool hire_small_discount_villain(const villain& manager);
+    bool hire_fast_activate_villain();
+    bool create_power_crystals(int count);
+    bool exchange_for_reality_crystals(std::int64_t count, std::int64_t power_crystals, std::int64_t mind_crystals);
+    bool buy_reality_crystal_upgrade(int index);
+    std::int64_t get_price_of_power_crystal_upgrade() const; // 0 after the last step.
+    bool buy_power_crystal_upgrade();
+
     // Time travel, resets and universes: logic_resets.cpp, logic_worlds.cpp
 
     double get_dark_energy_multiplier() const;
