@@ -1,5 +1,6 @@
 #include "playthrough.h"
 
+#include "engine/log.h"
 #include "engine/runtime.h"
 #include "timeline.h"
 
@@ -30,6 +31,8 @@ std::vector<int> universes_to_visit(save_data& document)
 void play_through(crystal_habit habit, const playthrough_observer& observer)
 {
     engine::runtime runtime;
+    // The model logs every visit, which would bury the timeline.
+    engine::log::set_sink([](auto, auto) {});
     headless_host host;
     host.time = start_time;
     simulated_player player(host, habit, [&] { observer(*host.model, host.time - start_time); });

@@ -53,6 +53,8 @@ class Universe:
     shared_milestones: dict[int, list[str]]
 
     upgrade_ladder: Ladder
+    # Of each disaster's first upgrade.
+    opening_multiplier: int
     # What an upgrade of one disaster, or of all, may multiply by; the generator picks the one that holds the pace.
     upgrade_multipliers: list[int]
     all_upgrade_multipliers: list[int]

@@ -27,7 +27,6 @@ SHADE_PRICES = {0: 1e4, 3: 1e7, 6: 1e10, 8: 1e13}
 ACTIVATE_ALL_PRICE = 25
 
 GAP_WIDENING = 1.03
-OPENING_MULTIPLIER = 3
 # The upgraded disaster is lifted to this share of the income; the others bring the rest.
 LEADER_SHARE = 1 / 4
 DISASTERS_PER_ALL_UPGRADE = 3
@@ -145,7 +144,7 @@ class Economy:
             elif target == ALL:
                 value = nearest(self.universe.all_upgrade_multipliers, self._shortfall(self.indices, price))
             elif is_opening:
-                value = OPENING_MULTIPLIER
+                value = self.universe.opening_multiplier
             else:
                 value = nearest(self.universe.upgrade_multipliers, LEADER_SHARE * self._shortfall([target], price))
             self.energy_upgrades.append(Upgrade(target, value, price))
