@@ -1,0 +1,86 @@
+#include "services/services_fixture.h"
+
+using testing::ElementsAre;
+
+class store_test : public services_fixture, public services::store_listener {
+protected:
+    static constexpr char crystals[] = "com.brisvane.velmora.small_crystals_amount";
+
+    void start_store(std::string device = "")
+    {
+        launch(std::move(device));
+        heard.clear();
+        local->store().initialize({{crystals}, {"unlisted"}}, *this);
+        runtime.run_for(0.1);
+    }
+
+    void buy(char const* product, bool confirm = true)
+    {
+        local->store().purchase(product);
+        runtime.step();
+        sheets->purchase.complete(confirm);
+        runtime.run_for(0.1);
+    }
+
+    void on_store_ready(std::vector<services::store_product> const&) override { heard.emplace_back("ready"); }
+    void on_store_failed(std::string const& reason) override { heard.push_back(reason); }
+    void on_purchase_failed(services::purchase_failure const& failure) override { heard.push_back(failure.reason); }
+    services::purchase_processing on_purchase_completed(services::store_purchase const& purchase) override
+    {
+        heard.push_back(purchase.product_id);
+        return processing;
+    }
+
+    std::vector<std::string> heard;
+    services::purchase_processing processing = services::purchase_processing::complete;
+};
+
+TEST_F(store_test, a_completed_purchase_is_reported_once)
+{
+    start_store();
+    EXPECT_EQ(local->store().find_product(crystals)->localized_price, 4.99);
+    buy(crystals);
+    EXPECT_THAT(heard, ElementsAre("ready", crystals));
+    start_store();
+    EXPECT_THAT(heard, ElementsAre("ready"));
+}
+
+TEST_F(store_test, a_paid_purchase_comes_back_on_its_device_until_the_game_completes_it)
+{
+    start_store();
+    local->calls().stall("store.deliver");
+    buy(crystals);
+    start_store("tablet");
+    EXPECT_THAT(heard, ElementsAre("ready"));
+
+    for (auto const answer : {services::purchase_processing::pending, services::purchase_processing::complete}) {
+        processing = answer;
+        start_store();
+        EXPECT_THAT(heard, ElementsAre("ready", crystals));
+    }
+    EXPECT_TRUE(local->store().open_transactions().empty());
+}
+
+TEST_F(store_test, every_refused_purchase_is_answered_and_leaves_no_transaction)
+{
+    start_store();
+    buy(crystals, false);
+    buy("unlisted");
+    local->store().purchase(crystals);
+    buy(crystals, false);
+    local->calls().fail("store.purchase");
+    buy(crystals);
+    EXPECT_THAT(heard,
+        ElementsAre("ready", "user_cancelled", "product_unavailable", "existing_purchase_pending", "user_cancelled",
+            "purchasing_unavailable"));
+    EXPECT_TRUE(local->store().open_transactions().empty());
+}
+
+TEST_F(store_test, a_store_that_fails_to_start_knows_no_product)
+{
+    local->calls().fail("store.initialize");
+    local->store().initialize({{crystals}}, *this);
+    runtime.step();
+    EXPECT_THAT(heard, ElementsAre("purchasing_unavailable"));
+    EXPECT_EQ(local->store().find_product(crystals), nullptr);
+}
