@@ -41,6 +41,8 @@ std::string unique_connection_name()
 database::database(std::string const& folder)
     : m_connection(unique_connection_name())
 {
+    if (!folder.empty() && !QDir().mkpath(QString::fromStdString(folder)))
+        throw std::runtime_error("the folder cannot be made");
     try {
         open(folder);
     } catch (std::runtime_error const& error) {
@@ -56,13 +58,8 @@ database::~database()
 void database::open(std::string const& folder) const
 {
     auto connection = QSqlDatabase::addDatabase("QSQLITE", QString::fromStdString(m_connection));
-    if (folder.empty()) {
-        connection.setDatabaseName(":memory:");
-    } else {
-        QDir const directory(QString::fromStdString(folder));
-        directory.mkpath(directory.absolutePath());
-        connection.setDatabaseName(directory.absoluteFilePath("services.sqlite"));
-    }
+    connection.setDatabaseName(
+        folder.empty() ? ":memory:" : QDir(QString::fromStdString(folder)).absoluteFilePath("services.sqlite"));
     if (!connection.open())
         throw_error(connection.lastError());
     for (char const* statement : schema)

@@ -14,7 +14,7 @@ public:
     using row = std::vector<std::string>;
     using parameters = std::initializer_list<std::string>;
 
-    // Without a folder the state is kept in memory.
+    // Without a folder the state is kept in memory. Throws when the folder cannot be made.
     explicit database(std::string const& folder);
     database(database const&) = delete;
     database& operator=(database const&) = delete;
