@@ -1,0 +1,17 @@
+#pragma once
+// STUB
+#include "common/routine_runner.h"
+#include "engine/component.h"
+#include "engine/resources.h"
+
+namespace velmora {
+
+class achievements_controller : public engine::component {
+public:
+    static constexpr std::string_view layout = "milestones_statistics/achievements_controller";
+    using component::component;
+    routine show() { co_return; }
+    routine hide() { co_return; }
+};
+
+} // namespace velmora
