@@ -1,12 +1,15 @@
+#include "common/csv_data.h"
 #include "engine/runtime.h"
 #include "model/balance_tables.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace velmora {
@@ -78,6 +81,22 @@ TEST_P(shipped_tables, every_row_is_read)
 {
     EXPECT_THAT(m_tables.m_table_faults, IsEmpty());
     EXPECT_EQ(disaster_count(), GetParam() == 2 ? 9 : 10);
+}
+
+// The loader lets the later of two such rows win without a word, so only the files show the loss.
+TEST_P(shipped_tables, no_row_overwrites_another)
+{
+    csv_data table;
+    table.load(fmt::format("worlds/{}/levels/all", GetParam()));
+    std::set<std::string> slots;
+    for (auto& row : table.data) {
+        const std::string& reward = row["reward"];
+        const std::string kind = reward.ends_with('c') ? reward.substr(reward.size() - 2) : "multiplier";
+        EXPECT_TRUE(slots.insert(row["level"] + kind).second) << row["level"];
+    }
+
+    table.load(fmt::format("worlds/{}/villains/dark_energy", GetParam()));
+    EXPECT_EQ(table.data.size(), m_tables.m_small_discount_villains.size() + 1);
 }
 
 TEST_P(shipped_tables, every_disaster_earns_and_its_last_level_can_be_paid)

@@ -36,6 +36,7 @@ landmark energy_landmark(int exponent)
 const std::vector<landmark> landmarks = {
     {entered, [](const logic&) { return true; }},
     {first_villain, &logic::has_any_villain},
+    energy_landmark(9),
     {all_disasters,
         [](const logic& model) { return std::ranges::all_of(model.disaster_records(), &disaster_desc::active); }},
     {production_doubled,

@@ -44,11 +44,11 @@ def villain_rows(kind, text_prefix, prices):
 
 
 def write_disasters(folder, economy):
-    """Returns the names of the sprites used, as do the other writers."""
+    """Returns the names of the sprites used, as do write_villains and write_equivalents."""
     universe = economy.universe
     rows = [
-        (disaster.coefficient, disaster.duration, disaster.cost, disaster.productivity, f"DN_{index}", f"disaster_{index}")
-        for index, disaster in enumerate(universe.disasters)
+        (coefficient, duration, cost, productivity, f"DN_{index}", f"disaster_{index}")
+        for index, (cost, coefficient, duration, productivity) in enumerate(universe.disasters)
     ]
     columns = ["coefficient", "duration", "cost", "productivity", "name_localization_id", "sprite"]
     write_table(folder / "disasters/data.csv", columns, rows)

@@ -9,7 +9,7 @@ def shared_milestones(early, later_levels, later_rewards):
     return early | later
 
 
-# Our own cosmos: a steady climb that slows gently, in bursts whenever a broker is hired.
+# Our own cosmos: a steady climb that slows gently, with a burst of levels for every broker hired.
 COSMOS = Universe(
     index=0,
     disasters=[
