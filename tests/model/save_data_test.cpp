@@ -1,0 +1,157 @@
+#include "common/fields_json.h"
+#include "engine/preferences.h"
+#include "model/model_fixture.h"
+#include "model/save/save_data_json_serializer.h"
+
+#include <fstream>
+#include <limits>
+
+namespace velmora {
+namespace {
+
+using save_document = model_fixture;
+using serializer = save_data_json_serializer;
+
+void add_one_record_of_every_kind(save_data& data)
+{
+    data.common.free_rewards.emplace_back();
+    data.common.watched_ads.emplace_back();
+    data.common.events_progresses.emplace_back();
+    data.worlds.current_event.disasters.emplace_back();
+    data.event_save_data.tasks.emplace_back();
+    data.event_save_data.task_rewards.emplace_back();
+}
+
+TEST_F(save_document, keys_order_types_and_defaults_stay_as_players_have_them_stored)
+{
+    save_data data;
+    add_one_record_of_every_kind(data);
+    std::ifstream file(VELMORA_SOURCE_DIR "/tests/model/save_format.json");
+    EXPECT_EQ(serializer::serialize(data), fields_json::json::parse(file).dump());
+}
+
+TEST_F(save_document, values_read_back_exactly)
+{
+    save_data data;
+    add_one_record_of_every_kind(data);
+    data.system.music.set(false);
+    data.system.language.set(localization::language_name::russian);
+    data.system.app_version = "1.0 \"β\"\n";
+    data.common.purchases = {4.99f};
+    data.common.crystals = std::numeric_limits<std::int64_t>::max() - 1;
+    data.worlds.worlds.push_back({.energy = 0.1 + 0.2, .dark_energy = 1e307, .upgrade_type = buy_mode::Max});
+    data.cloud_save_data.last_sync_time = date_time::from_utc(2026, 3, 9, 17, 5) + time_span(1234567);
+
+    const auto text = serializer::serialize(data);
+    const auto copy = serializer::deserialize(text);
+
+    EXPECT_EQ(serializer::serialize(*copy), text);
+    EXPECT_THAT(text, HasSubstr(R"("last_sync_time":"2026-03-09T17:05:00.1234567Z")"));
+    EXPECT_FALSE(copy->system.music.data());
+    EXPECT_EQ(copy->system.language.data(), localization::language_name::russian);
+    EXPECT_EQ(copy->common.purchases, data.common.purchases);
+    EXPECT_EQ(copy->common.crystals, data.common.crystals);
+    EXPECT_EQ(copy->worlds.worlds.at(0).energy, 0.1 + 0.2);
+    EXPECT_EQ(copy->worlds.worlds.at(0).upgrade_type, buy_mode::Max);
+}
+
+TEST_F(save_document, absent_keys_keep_their_defaults_and_unknown_keys_are_ignored)
+{
+    const auto data = serializer::deserialize(
+        R"({"new":1,"system":{"sounds":{},"platform":null},"worlds":{"worlds":[{"energy":5,"disasters":[{}]}]}})");
+    EXPECT_TRUE(data->system.sounds.data());
+    EXPECT_EQ(data->system.platform, "android");
+    EXPECT_EQ(data->common.reset_ads_available, 20);
+    EXPECT_EQ(data->worlds.worlds.at(0).energy, 5);
+    EXPECT_EQ(data->worlds.worlds.at(0).disasters.at(0).boost_multiplier, 1);
+}
+
+TEST_F(save_document, text_that_is_no_document_is_refused)
+{
+    for (const char* text : {"", "null", "[]", R"({"common":)", R"({"common":5})", R"({"version":"1"})",
+             R"({"version":1e30})", R"({"version":4294967296})", R"({"common":{"purchases":{}}})",
+             R"({"cloud_save_data":{"last_sync_time":"soon"}})"})
+        EXPECT_THROW(serializer::deserialize(text), std::exception) << text;
+}
+
+TEST_F(save_document, values_that_json_cannot_hold_leave_the_save_readable)
+{
+    world().spent_dark_energy = std::numeric_limits<double>::quiet_NaN();
+    world().pending_offline_energy = std::numeric_limits<double>::infinity();
+    common().total_ad_revenue = std::numeric_limits<float>::infinity();
+    m_host.data->ads_save_data.last_time_watched_creative = "\xff";
+
+    const auto copy = serializer::deserialize(serializer::serialize(*m_host.data));
+    EXPECT_EQ(copy->worlds.worlds.at(0).spent_dark_energy, 1e307);
+    EXPECT_EQ(copy->worlds.worlds.at(0).pending_offline_energy, 1e307);
+    EXPECT_EQ(copy->common.total_ad_revenue, std::numeric_limits<float>::max());
+}
+
+TEST_F(save_document, universe_records_are_made_on_demand_and_never_move)
+{
+    const auto* first = &world();
+    common().world_index = 2;
+    const auto* third = &world();
+    auto& worlds = m_host.data->worlds;
+
+    EXPECT_EQ(&worlds.get(2), third);
+    EXPECT_EQ(&worlds.get(0), first);
+    EXPECT_EQ(&worlds.get(150), &worlds.current_event);
+    EXPECT_THROW(worlds.get(-1), std::out_of_range);
+    EXPECT_EQ(worlds.worlds.size(), 3u);
+    EXPECT_EQ(m_host.save_count, 1);
+    EXPECT_THAT(m_log, Contains("WORLD idx:2 CREATED!").Times(1));
+}
+
+TEST_F(save_document, a_universe_that_does_not_exist_gives_way_to_the_first)
+{
+    const auto loaded = [&](int stored) {
+        common().world_index = stored;
+        m_host.data->initialize();
+        return common().world_index;
+    };
+    EXPECT_EQ(loaded(2), 2);
+    for (const int stored : {-1, 3, 99, 100})
+        EXPECT_EQ(loaded(stored), 0) << stored;
+    tunables().use_game_events = true;
+    EXPECT_EQ(loaded(100), 100);
+}
+
+TEST_F(save_document, saving_obeys_the_switch_and_reports_a_refused_write)
+{
+    struct storing_host : headless_host {
+        bool is_saving_allowed() const override { return allowed; }
+        void on_write_failed() override { ++failures; }
+        bool allowed = true;
+        int failures = 0;
+    } host;
+    const auto stored = [] { return engine::preferences::get(save_data::key_name); };
+
+    host.data->common.crystals = 7;
+    host.data->save();
+    host.allowed = false;
+    host.data->common.crystals = 8;
+    host.data->save();
+    EXPECT_EQ(serializer::deserialize(stored())->common.crystals, 7);
+
+    engine::preferences::set(save_data::last_loaded_key_name, stored());
+    save_data::delete_local();
+    EXPECT_EQ(stored() + engine::preferences::get(save_data::last_loaded_key_name), "");
+    EXPECT_EQ(host.failures, 0);
+
+    host.allowed = true;
+    engine::preferences::refuse_writes(true);
+    host.data->save();
+    EXPECT_EQ(host.failures, 1);
+}
+
+TEST_F(save_document, the_ad_history_keeps_the_latest_forty)
+{
+    for (int time = 1; time <= 41; ++time)
+        common().add_watched_ad(time);
+    EXPECT_EQ(common().watched_ads.size(), 40u);
+    EXPECT_EQ(common().watched_ads.front().time, 2);
+}
+
+} // namespace
+} // namespace velmora
