@@ -49,6 +49,11 @@ struct balance_tables {
         double exponent = 0;
     };
 
+    struct manager_data {
+        int m_disaster_index = 0;
+        double m_price = 0;
+    };
+
     struct upgrade_data {
         enum class type_t { multiplier_disaster, multiplier_all, dark_energy, level_up };
 

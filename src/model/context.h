@@ -6,6 +6,7 @@
 #include "model/user_id.h"
 #include "ui/events.h"
 
+#include <array>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +26,12 @@ public:
         options
     };
 
+    // Scratch values for a developer to watch.
+    struct debug_t {
+        float strength = 0;
+        std::array<float, 3> velocity{};
+    };
+
     static context& current();
 
     context();
@@ -37,6 +44,7 @@ public:
     user_id m_user_id;
     std::vector<purchase_item> m_purchases;
     state m_state = state::card_scene;
+    debug_t debug;
 
 private:
     bool m_initialized = false;
