@@ -1,0 +1,9 @@
+import QtQuick
+
+// A centred paragraph.
+Label {
+    centered: true
+    wrapMode: Text.Wrap
+    fontSizeMode: Text.FixedSize
+    lineHeight: 1.12
+}

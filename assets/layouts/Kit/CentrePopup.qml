@@ -1,0 +1,87 @@
+import QtQuick
+
+// A window in the middle of a dimmed screen, as high as the stack of its items.
+Item {
+    id: root
+
+    default property alias items: stack.data
+    // Items that cover the whole screen above the window, such as popups of its own.
+    property alias overlay: overlayLayer.data
+    property alias title: heading.text
+    property alias titleKey: heading.textKey
+    property alias titleName: heading.objectName
+    property alias hero: heroPicture.sprite
+    property alias heroTint: heroPicture.tint
+    property alias heroName: heroPicture.iconName
+    property alias heroSize: heroPicture.size
+    property alias celebrate: heroPicture.celebrate
+    property alias closeName: closeButton.objectName
+    property alias spacing: stack.spacing
+    property color accent: Theme.accent
+    property bool closable: true
+    property bool tapToContinue
+    property real windowWidth: 402
+    // The most that a list may take of a popup that has a title and little else.
+    readonly property real listHeight: height - 260
+
+    readonly property real overhang: hero ? heroSize * 0.55 : 0
+
+    anchors.fill: parent
+    visible: false
+
+    Backdrop { objectName: "m_background" }
+
+    Item {
+        readonly property real needed: height + root.overhang + (root.tapToContinue ? 88 : 24)
+
+        x: Math.round((root.width - width) / 2)
+        y: Math.round((root.height - height + root.overhang * scale) / 2)
+        width: root.windowWidth
+        height: stack.y + stack.height + 22
+        scale: Math.min(1, root.height / needed)
+
+        Blocker {
+            objectName: "m_window"
+
+            WindowFrame { accent: root.accent }
+            Hero {
+                id: heroPicture
+                anchors.horizontalCenter: parent.horizontalCenter
+                y: -root.overhang
+                visible: sprite !== ""
+                glow: root.accent
+            }
+            Heading {
+                id: heading
+                x: root.closable && !root.hero ? 56 : 22
+                y: root.hero ? root.heroSize - root.overhang + 8 : 14
+                width: parent.width - 2 * x
+                height: text ? 36 : root.closable && !root.hero ? 30 : 0
+                size: Theme.titleSize
+            }
+            Stack {
+                id: stack
+                x: 20
+                y: heading.y + heading.height + 12
+                width: parent.width - 2 * x
+                spacing: 14
+            }
+            IconButton {
+                id: closeButton
+                objectName: "m_close_button"
+                x: parent.width - width - 10
+                y: 10
+                visible: root.closable
+                icon: "ui/close"
+            }
+            Caption {
+                y: parent.height + 16
+                width: parent.width
+                textKey: root.tapToContinue ? "TAP_TO_CONTINUE" : ""
+                size: 15
+            }
+        }
+    }
+
+    Item { id: overlayLayer; anchors.fill: parent }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// A picture that covers its parent whatever the shape of the screen.
+Sprite {
+    anchors.fill: parent
+    fillMode: Image.PreserveAspectCrop
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// A bold, centred line.
+Label {
+    size: Theme.headingSize
+    bold: true
+    centered: true
+}

@@ -1,0 +1,35 @@
+import QtQuick
+import Engine
+
+// The large picture of a popup or an offer, lit from behind. A celebration adds turning rays and sparks.
+Item {
+    id: root
+
+    property alias sprite: picture.sprite
+    property alias tint: picture.tint
+    property alias iconName: picture.objectName
+    property real size: 112
+    property color glow: Theme.accent
+    property bool celebrate
+
+    width: parent?.cellWidth
+    implicitWidth: size
+    implicitHeight: size
+
+    Glow {
+        sprite: root.celebrate ? "ui/rays" : ""
+        size: root.size * 2.3
+        tint: root.glow
+
+        NumberAnimation on rotation {
+            running: root.celebrate && root.visible && Stage.focused
+            from: 0
+            to: 360
+            duration: 30000
+            loops: Animation.Infinite
+        }
+    }
+    Glow { size: root.size * 1.9; tint: root.glow }
+    Sprite { id: picture; anchors.centerIn: parent; size: root.size }
+    Sparks { anchors.centerIn: parent; count: root.celebrate ? 8 : 0; reach: root.size }
+}

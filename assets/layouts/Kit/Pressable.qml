@@ -1,0 +1,22 @@
+import QtQuick
+
+// The base of every button: its items dip under the finger and spring back, while its touch area stays put.
+MouseArea {
+    id: root
+
+    default property alias items: face.data
+    property bool interactable: true
+    property real pressedScale: 0.94
+
+    implicitWidth: Theme.touchSize
+    implicitHeight: Theme.touchSize
+    cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
+
+    Item {
+        id: face
+        anchors.fill: parent
+        scale: root.pressed && root.interactable ? root.pressedScale : 1
+
+        Behavior on scale { NumberAnimation { duration: 110; easing.type: Easing.OutBack } }
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The action that a window is for.
+TextButton {
+    tone: Theme.affordable
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// Any other action.
+TextButton {
+    tone: Theme.high
+    textColor: Theme.text
+}

@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+Caption {
+    objectName: "m_item"
+    centered: false
+    color: Theme.text
+}

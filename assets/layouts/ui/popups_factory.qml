@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+Item {
+    objectName: "popups_factory"
+    anchors.fill: parent
+}

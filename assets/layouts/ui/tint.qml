@@ -1,0 +1,8 @@
+import QtQuick
+import Kit
+
+Backdrop {
+    objectName: "tint"
+    visible: false
+    fade: 1
+}

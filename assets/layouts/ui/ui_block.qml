@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+Blocker {
+    objectName: "ui_block"
+}

@@ -1,0 +1,19 @@
+#include "ui/common_congrats.h"
+
+#include "ui/popups2.h"
+
+namespace velmora {
+
+routine common_congrats::show_shared(std::string text)
+{
+    return popups2::instance->unique<common_congrats>()->show_and_wait(std::move(text));
+}
+
+routine common_congrats::show_and_wait(std::string text)
+{
+    begin_showing();
+    m_message.set(text);
+    co_await open_until_touched();
+}
+
+} // namespace velmora
