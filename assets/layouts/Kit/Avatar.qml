@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // A picture in a sunken frame: the start of a row.
 Rectangle {
@@ -6,12 +7,13 @@ Rectangle {
     property alias tint: picture.tint
     property alias grey: picture.grey
     property real size: 56
-    property real inset: 4
+    // Off for a portrait, which has a rim of its own.
+    property bool framed: true
 
     width: size
     height: size
     radius: Theme.radius - 2
-    color: Theme.well
+    color: framed ? Theme.well : "transparent"
 
-    Sprite { id: picture; anchors.centerIn: parent; size: parent.size - 2 * parent.inset }
+    Sprite { id: picture; anchors.centerIn: parent; size: parent.size - (parent.framed ? 8 : 0) }
 }

@@ -8,8 +8,8 @@ Rectangle {
     property alias text: label.text
     property alias font: label.font
 
-    x: parent.width - width + 3
-    y: -3
+    x: parent.width - width - 1
+    y: -1
     width: 20
     height: 20
     radius: height / 2

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // A picture that covers its parent whatever the shape of the screen.
 Sprite {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // A soft light behind the middle of its parent.
 Sprite {

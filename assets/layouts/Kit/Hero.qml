@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Engine
 
 // The large picture of a popup or an offer, lit from behind. A celebration adds turning rays and sparks.

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // A round button with a white glyph or a picture.
 Pressable {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // A picture and a line of text that stay together however much the text has to shrink.
 Item {

@@ -10,6 +10,7 @@ Panel {
     property alias icon: avatar.sprite
     property alias iconName: avatar.objectName
     property alias iconSize: avatar.size
+    property alias framed: avatar.framed
     property alias title: heading.text
     property alias titleKey: heading.textKey
     property alias titleName: heading.objectName

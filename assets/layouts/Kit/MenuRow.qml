@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // A whole-width button: a glyph, a name, and an arrow that promises another window.
 Pressable {

@@ -23,7 +23,7 @@ Pressable {
     readonly property color textColor: affordable ? Theme.text : Theme.muted
 
     width: parent?.cellWidth
-    implicitWidth: 132
+    implicitWidth: 140
     implicitHeight: 58
 
     ButtonFace { tone: Theme.affordableFace; rim: Theme.affordable; rimWidth: 2; lit: root.affordable }

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Engine
 
 // Sparkles that fly out from a point: for ever, or once as `progress` is taken from 0 to 1 with `looping` off.

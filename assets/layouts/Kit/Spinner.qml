@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 import Engine
 
 // Shows that the game is waiting for something.

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // One line that the player types.
 Panel {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // An offer in a grid: a title, a lit picture, and its items below, usually a price button.
 Panel {

@@ -1,4 +1,5 @@
 import QtQuick
+import Kit
 
 // An amount as a mantissa times ten with a raised exponent, for value_with_power_ui_controller.
 Item {
