@@ -5,6 +5,7 @@
 #include "model/save/save_data.h"
 
 #include <cstdint>
+#include <stdexcept>
 
 // Short ways to the state that the rules work on. They look it up at every call, because a load replaces the document.
 namespace velmora::live {
@@ -27,6 +28,15 @@ inline world_save_data& world()
 inline world_save_data::disaster_desc& disaster(int index)
 {
     return world().disasters.at(index);
+}
+
+// The running model, which exists only while the game scene does.
+inline logic& model()
+{
+    auto* running = app_hooks::get().running_logic();
+    if (!running)
+        throw std::logic_error("No universe is being played");
+    return *running;
 }
 
 inline const config& tunables()
