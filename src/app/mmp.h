@@ -50,10 +50,15 @@ public:
     static std::string fix_string_2(std::optional<std::string> const& text, int limit);
 
 private:
+    static bool is_enabled();
+    // Does nothing while attribution is switched off, or for an empty token.
+    static void track(std::string const& token);
+
     static void start_sdk(bool eea, bool ad_personalization, bool ad_user_data, bool reset_previous_consent);
     static void track_third_party_sharing(
         bool eea, bool ad_personalization, bool ad_user_data, bool reset_previous_consent);
     static void attribution_changed_delegate(services::attribution_record const& attribution);
+    static void fire_purchase_one_time_events(std::string const& product_id);
     static void on_ad_watched();
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/date_time.h"
 #include "services/result.h"
 
 #include <cstdint>
@@ -21,8 +22,7 @@ public:
         std::int32_t save_data_version = 0;
         std::string app_version;
         std::string platform;
-        // Unix milliseconds.
-        std::int64_t last_update_time = 0;
+        date_time last_update_time;
         std::string player_name;
         std::int32_t mind_crystals = 0;
         std::int32_t power_crystals = 0;

@@ -1,0 +1,62 @@
+#include "online/cloud_document_data.h"
+
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+template <typename T>
+json write(T const& value)
+{
+    if constexpr (has_fields<T>) {
+        json record;
+        value.fields([&](std::string_view name, auto const& field) { record[std::string(name)] = write(field); });
+        return record;
+    } else if constexpr (std::same_as<T, date_time>) {
+        return value.to_iso8601();
+    } else {
+        return value;
+    }
+}
+
+// Unlike a local save, a cloud document gets no defaults: a summary of zeros could make the player discard a good copy.
+template <typename T>
+void read(json const& source, T& value)
+{
+    if constexpr (has_fields<T>) {
+        value.fields([&](std::string_view name, auto& field) { read(source.at(std::string(name)), field); });
+    } else if constexpr (std::same_as<T, date_time>) {
+        auto const time = date_time::parse_iso8601(source.get<std::string>());
+        if (!time)
+            throw std::runtime_error("The cloud document holds a malformed time");
+        value = *time;
+    } else if constexpr (std::same_as<T, std::int32_t>) {
+        if (!source.is_number_integer() || !std::in_range<T>(source.get<std::int64_t>()))
+            throw std::runtime_error("The cloud document holds a malformed count");
+        source.get_to(value);
+    } else {
+        source.get_to(value);
+    }
+}
+
+} // namespace
+
+cloud_document_data cloud_document_data::from_json(std::string const& text)
+{
+    cloud_document_data document;
+    read(json::parse(text), document);
+    return document;
+}
+
+std::string cloud_document_data::to_json() const
+{
+    return write(*this).dump();
+}
+
+} // namespace velmora
