@@ -1,7 +1,6 @@
 #pragma once
 
 #include "common/subscriptions.h"
-#include "engine/object.h"
 #include "engine/routine.h"
 #include "model/hooks.h"
 
@@ -75,7 +74,6 @@ public:
     // Made by the main screen at every load of the game scene, and empty while there is no such scene.
     std::unique_ptr<velmora::logic> logic;
 
-    engine::rect m_screen_safe_area;
     float m_seconds_since_start = 0;
     bool m_prev_loading_system = false;
     bool m_prev_loading_common = false;
@@ -96,11 +94,13 @@ private:
     bool has_changed_world() const override { return m_world_changing; }
     void add_seconds_since_start(float seconds) override { m_seconds_since_start += seconds; }
     void push_pending_crystals(std::int64_t amount) override { push_pending_reward(amount, 0, 0, 0, 0, 0, 0, 0); }
+    void on_write_failed() override;
 
     void on_cloud_copy_removed();
 
     subscriptions m_subscriptions;
     bool m_switch_running = false;
+    bool m_write_failure_told = false;
 };
 
 } // namespace velmora

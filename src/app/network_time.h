@@ -5,7 +5,7 @@
 #include "model/hooks.h"
 
 #include <cstdint>
-#include <string_view>
+#include <optional>
 
 namespace velmora {
 
@@ -29,6 +29,8 @@ public:
     static bool is_time_valid(std::int64_t unix_milliseconds);
     bool is_fetched() const { return m_fetched; }
     bool is_used_local_time() const { return m_used_local_time; }
+    // The last run has ended, one way or the other.
+    bool is_settled() const { return m_fetched || m_used_local_time; }
 
 private:
     void advance(float frame_seconds) override { tick_delta_time2(frame_seconds); }
@@ -37,8 +39,8 @@ private:
 
     engine::routine sync_time_using_cloud_functions();
     engine::routine sync_time_using_http_worker();
-    // False, with the clock left alone, when the answer is not a plausible number of Unix milliseconds.
-    bool accept(std::string_view answer);
+    // False, with the clock left alone, when the answer is no plausible time.
+    bool accept(std::optional<std::int64_t> unix_milliseconds);
 
     date_time m_time;
     bool m_fetched = false;

@@ -28,7 +28,6 @@ private:
     void on_start() override;
 
     bool fatal_check_no_internet();
-    void set_progress_bar(float fraction);
 
     engine::routine start_up();
     engine::routine ask_for_consent();
@@ -36,6 +35,12 @@ private:
     engine::routine start_reporting();
     engine::routine identify_player_and_set_clock();
     engine::routine load_game();
+
+    // These go on after the screen is gone.
+    static engine::routine request_user_id_and_check_rewards_async();
+    static engine::routine initialize_purchaser();
+    static void on_send_save();
+    static bool is_player_known();
 
     engine::bar m_progress_bar = child("m_progress_bar");
     engine::object m_progress_bar_holder = child("m_progress_bar_holder");

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The main object shows nothing.
+Item {
+    objectName: "main"
+}

@@ -1,0 +1,14 @@
+#include "app/recent_login_required_controller.h"
+
+namespace velmora {
+
+routine recent_login_required_controller::show_and_wait()
+{
+    begin_showing();
+    co_await appear();
+    bind_guarded(m_ok_button, [this] { close(); });
+    co_await wait_until_closed();
+    co_await disappear();
+}
+
+} // namespace velmora
