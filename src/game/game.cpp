@@ -1,0 +1,70 @@
+#include "game/game.h"
+
+#include "app/application.h"
+#include "app/model_reports.h"
+#include "app/network_time.h"
+#include "app/player_settings.h"
+#include "app/scenes.h"
+#include "common/debug.h"
+#include "common/localization.h"
+#include "engine/scene.h"
+#include "game/scene_definitions.h"
+#include "model/changes_notifier_helper.h"
+#include "services/local/local_services.h"
+#include "ui/ui_components.h"
+
+namespace velmora {
+
+namespace {
+
+std::unique_ptr<services::local_services> start_services(game::options const& chosen)
+{
+    auto folder = chosen.services;
+    if (folder.empty() && !chosen.engine.profile.empty())
+        folder = chosen.engine.profile + "/services";
+
+    try {
+        return std::make_unique<services::local_services>(
+            services::local_services::options{.folder = folder, .remote_overrides = chosen.remote_values});
+    } catch (std::exception const& error) {
+        throw engine::startup_error("The data of the local services in " + folder + " cannot be used: " + error.what());
+    }
+}
+
+// Each of these installs itself as the answer to an interface of a lower layer.
+void install_hooks()
+{
+    application::instance();
+    network_time::instance();
+    engine::process_wide<model_reports>();
+    engine::process_wide<player_settings>();
+}
+
+// The components that layouts place by name.
+void register_components()
+{
+    register_ui_components();
+    engine::register_component<changes_notifier_helper>("changes_notifier_helper");
+}
+
+} // namespace
+
+game::game(options const& chosen)
+    : m_runtime(chosen.engine)
+{
+    // Handed to the runtime before all else, the services are the last thing that it destroys.
+    auto& services = engine::process_wide<std::unique_ptr<services::local_services>>();
+    services = start_services(chosen);
+    m_services = services.get();
+    debug::log("Profile: " + chosen.engine.profile);
+
+    install_hooks();
+    register_components();
+    define_scenes();
+
+    // The start-up screen needs texts before the save document has chosen the language.
+    localization::set_language(localization::language_name::english, true);
+    engine::load_scene(scenes::startup);
+}
+
+} // namespace velmora
