@@ -1,0 +1,164 @@
+#include "app/application.h"
+#include "app/loading_screen.h"
+#include "app/network_time.h"
+#include "common/localization.h"
+#include "engine/preferences.h"
+#include "model/save/save_data.h"
+#include "support/game_test.h"
+
+namespace velmora {
+namespace {
+
+namespace preferences = engine::preferences;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class save_life_cycle : public game_test {
+protected:
+    void launch_with(std::map<std::string, std::string> const& stored)
+    {
+        launch();
+        for (auto const& [key, value] : stored)
+            preferences::set(key, value);
+        ASSERT_TRUE(preferences::flush());
+    }
+
+    void expect_message_once(std::string const& text_key)
+    {
+        play("await common_congrats\nwait 1");
+        EXPECT_THAT(play("text common_congrats"), HasSubstr(localization::localize(text_key)));
+        play("tap common_congrats\nwait 3\nexpect visible common_congrats = false");
+    }
+
+    void finish_switch()
+    {
+        ASSERT_TRUE(step_until([] { return static_cast<bool>(loading_screen::instance); }));
+        reach_game();
+    }
+};
+
+TEST_F(save_life_cycle, legacy_records_are_merged_and_their_keys_deleted)
+{
+    std::map<std::string, std::string> const legacy{
+        {"system_data_json", R"({"policy_accepted":true})"},
+        {"common_data_json", R"({"crystals":12,"unlocked_worlds":[2]})"},
+        {"world_data_json_0", R"({"num_time_travels":3})"},
+        {"world_data_json_2", R"({"num_time_travels":5})"},
+    };
+    launch_with(legacy);
+    reach_game();
+    EXPECT_EQ(times_logged("num_to_add:2"), 1);
+
+    restart();
+    EXPECT_EQ(data().common.crystals, 12);
+    EXPECT_THAT(data().common.unlocked_worlds, ElementsAre(2, 0));
+    EXPECT_EQ(data().worlds.get(0).num_time_travels, 3);
+    EXPECT_EQ(data().worlds.get(1).num_time_travels, 0);
+    EXPECT_EQ(data().worlds.get(2).num_time_travels, 5);
+    for (auto const& [key, text] : legacy)
+        EXPECT_FALSE(preferences::has(key)) << key;
+}
+
+TEST_F(save_life_cycle, migration_that_cannot_be_written_loses_nothing)
+{
+    launch_with({{"common_data_json", R"({"crystals":12})"}});
+    preferences::refuse_writes(true);
+    reach_game();
+    restart();
+    EXPECT_EQ(data().common.crystals, 12);
+}
+
+TEST_F(save_life_cycle, damaged_legacy_record_is_kept_and_the_others_are_used)
+{
+    std::string const damaged = R"({"crystals":12,"unlocked_worlds":"all"})";
+    launch_with({{"common_data_json", damaged}, {"world_data_json_0", R"({"num_time_travels":3})"}});
+    reach_game();
+    EXPECT_EQ(preferences::get("common_data_json_damaged"), damaged);
+    EXPECT_EQ(data().common.crystals, 0);
+    EXPECT_EQ(data().worlds.get(0).num_time_travels, 3);
+}
+
+TEST_F(save_life_cycle, damaged_document_is_kept_and_the_last_one_that_loaded_is_used)
+{
+    set_save(R"({"common":{"crystals":12,"tutorial":false}})");
+    start();
+
+    std::map<std::string, std::string> const damaged{
+        {"_damaged", R"({"common":{"crys)"}, {"_damaged_2", "null"}, {"_damaged_3", R"({"common":[]})"}};
+    for (auto const& [suffix, text] : damaged) {
+        set_save(text);
+        restart();
+        EXPECT_EQ(data().common.crystals, 12) << text;
+        expect_message_once("SAVE_RESTORED");
+    }
+
+    restart();
+    play("wait 2\nexpect visible common_congrats = false");
+    for (auto const& [suffix, text] : damaged)
+        EXPECT_EQ(preferences::get(save_data::key_name + suffix), text);
+}
+
+TEST_F(save_life_cycle, deleted_document_is_not_brought_back_by_a_later_damage)
+{
+    set_save(R"({"common":{"crystals":12}})");
+    start();
+    application::instance().saving_allowed = false;
+    save_data::delete_local();
+    application::instance().save();
+    EXPECT_EQ(preferences::get(save_data::key_name), "");
+
+    set_save("{");
+    restart();
+    EXPECT_EQ(data().common.crystals, 0);
+    EXPECT_THAT(data().common.unlocked_worlds, ElementsAre(0));
+    expect_message_once("SAVE_UNREADABLE");
+}
+
+TEST_F(save_life_cycle, failed_write_is_told_once_and_made_good_by_the_next_save)
+{
+    set_save(R"({"common":{"tutorial":false}})");
+    start();
+    preferences::refuse_writes(true);
+    data().common.crystals = 12;
+    application::instance().save();
+    application::instance().save();
+    expect_message_once("SAVE_WRITE_FAILED");
+
+    preferences::refuse_writes(false);
+    application::instance().save();
+    restart();
+    EXPECT_EQ(data().common.crystals, 12);
+}
+
+TEST_F(save_life_cycle, switch_stamps_the_universe_left_and_ignores_a_second_request)
+{
+    set_save(R"({"common":{"unlocked_worlds":[0,1,2],"tutorial":false}})");
+    start();
+    play("wait 1\nevents");
+    auto const left_at = network_time::instance().now();
+    engine::start(application::instance().change_world(1));
+    engine::start(application::instance().change_world(2));
+    finish_switch();
+
+    EXPECT_EQ(data().common.world_index, 1);
+    EXPECT_NEAR(data().worlds.get(0).lost_focus_time, left_at, 1);
+    EXPECT_EQ(times_logged("loading_screen HIDDEN"), 1);
+    EXPECT_EQ(data().common.sessions_count, 1);
+    EXPECT_THAT(player().events(), testing::Not(testing::Contains("game_loaded")));
+}
+
+TEST_F(save_life_cycle, switch_keeps_an_absence_that_is_not_yet_credited)
+{
+    set_save(R"({"common":{"unlocked_worlds":[0,1],"tutorial":false}})");
+    start();
+    play("wait 1");
+    auto const left_at = network_time::instance().now();
+    local().calls().stall("backend.call_function");
+    play("away 3600\nwait 1");
+    engine::start(application::instance().change_world(1));
+    finish_switch();
+    EXPECT_EQ(data().worlds.get(0).lost_focus_time, left_at);
+}
+
+} // namespace
+} // namespace velmora

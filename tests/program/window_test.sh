@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# The installed game opens a real window, takes a real click, and saves and ends cleanly on SIGTERM.
+if [[ -z ${VELMORA_ON_XVFB:-} ]]; then
+    VELMORA_ON_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$@"
+fi
+source "$(dirname "$0")/common.sh"
+export QT_QPA_PLATFORM=xcb
+
+# The middle of the privacy dialog's accept button in a window of 450 x 900.
+accept_button=(225 525)
+
+find_window() {
+    window=$(xdotool search --onlyvisible --name '^Velmora$')
+}
+
+accept_and_reach_game() {
+    [[ $(saved '$.system.policy_accepted') == 1 ]] || xdotool mousemove --window "$window" "${accept_button[@]}" click 1
+    [[ $(saved '$.common.sessions_count') == 1 ]]
+}
+
+cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log"
+start_game "$scratch/prefix/bin/velmora"
+eventually "no window opened" find_window
+xdotool windowsize --sync "$window" 450 900
+eventually "the save document was not loaded" game_logged application.initialize
+eventually "the click did not lead to the game" accept_and_reach_game
+
+stop_game
+game_logged 'main: focused:False' || fail "the exit was not preceded by a loss of focus"
