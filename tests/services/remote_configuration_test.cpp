@@ -1,5 +1,6 @@
 #include "services/services_fixture.h"
 
+#include <filesystem>
 #include <fstream>
 
 class remote_configuration_test : public services_fixture {

@@ -2,11 +2,9 @@
 
 #include "engine/runtime.h"
 #include "services/local/local_services.h"
+#include "support/temporary_folder.h"
 
 #include <gmock/gmock.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 // Sheets that a test answers in the player's place.
 struct scripted_sheets : services::sheets {
@@ -28,11 +26,6 @@ struct scripted_sheets : services::sheets {
 class services_fixture : public testing::Test {
 protected:
     services_fixture() { launch(); }
-    ~services_fixture() override
-    {
-        local.reset();
-        std::filesystem::remove_all(folder);
-    }
 
     // Starts the services anew, as the next launch on that device does.
     void launch(std::string device = "", services::local_remote_config::texts overrides = {})
@@ -63,14 +56,8 @@ protected:
     }
 
     engine::runtime runtime;
-    std::string folder = make_folder();
+    temporary_folder const scratch;
+    std::string const folder = scratch.path();
     std::shared_ptr<scripted_sheets> sheets = std::make_shared<scripted_sheets>();
     std::optional<services::local_services> local;
-
-private:
-    static std::string make_folder()
-    {
-        std::string path = std::filesystem::temp_directory_path() / "velmora-services-XXXXXX";
-        return mkdtemp(path.data());
-    }
 };
