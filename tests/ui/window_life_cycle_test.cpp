@@ -1,0 +1,127 @@
+#include "ui/centre_popup.h"
+#include "ui/sliding_window.h"
+#include "ui/ui_fixture.h"
+
+using namespace velmora;
+
+namespace {
+
+template <typename Base>
+class sample : public Base {
+public:
+    using Base::Base;
+
+    routine show(bool waiting)
+    {
+        this->begin_showing();
+        this->bind_close();
+        this->bind_guarded(this->child("m_buy_button"), [this] { ++purchases; });
+        return waiting ? this->open_and_wait() : this->open();
+    }
+    routine hide() override
+    {
+        co_await this->disappear();
+        ++hidings;
+    }
+    using Base::close;
+
+    int purchases = 0;
+    int hidings = 0;
+};
+
+template <typename Base>
+class window_life_cycle : public ui_fixture {
+protected:
+    engine::ref<sample<Base>> m_window = engine::attach<sample<Base>>(
+        build_kit(std::string(std::same_as<Base, centre_popup> ? "CentrePopup" : "SlidingPanel")
+            + R"({ title: "Sample"; PrimaryButton { objectName: "m_buy_button" } })"));
+};
+
+using window_kinds = testing::Types<centre_popup, sliding_window>;
+TYPED_TEST_SUITE(window_life_cycle, window_kinds);
+
+TYPED_TEST(window_life_cycle, a_close_during_the_show_animation_ends_hidden)
+{
+    for (bool const waiting : {false, true}) {
+        auto const showing = engine::start(this->m_window->show(waiting));
+        this->tap_at(this->outside);
+        this->m_runtime.run_for(0.5);
+        EXPECT_FALSE(showing.is_running() || this->m_window->is_active());
+    }
+    EXPECT_EQ(this->m_window->hidings, 2);
+}
+
+TYPED_TEST(window_life_cycle, a_showing_during_the_hide_animation_stays_up_and_works)
+{
+    for (bool const waiting : {false, true}) {
+        auto const first = engine::start(this->m_window->show(waiting));
+        this->settle();
+        this->tap("m_close_button");
+        auto const second = engine::start(this->m_window->show(waiting));
+        this->settle();
+        EXPECT_FALSE(first.is_running());
+        ASSERT_TRUE(this->m_window->is_active());
+        EXPECT_EQ(engine::probe::find("m_window").get_number("opacity"), 1);
+
+        this->tap("m_close_button");
+        this->settle();
+        EXPECT_FALSE(second.is_running() || this->m_window->is_active());
+    }
+}
+
+TYPED_TEST(window_life_cycle, hiding_from_outside_releases_the_waiting_caller)
+{
+    auto const showing = engine::start(this->m_window->show(true));
+    this->settle();
+    engine::start(this->m_window->hide());
+    this->settle();
+    EXPECT_FALSE(showing.is_running() || this->m_window->is_active());
+    EXPECT_EQ(this->m_window->hidings, 1);
+}
+
+TYPED_TEST(window_life_cycle, a_stopped_caller_leaves_no_backdrop_and_a_destroyed_window_no_caller)
+{
+    auto showing = engine::start(this->m_window->show(true));
+    this->settle();
+    showing.stop();
+    EXPECT_FALSE(this->m_window->is_active());
+
+    showing = engine::start(this->m_window->show(true));
+    this->m_window->destroy();
+    this->settle();
+    EXPECT_FALSE(showing.is_running());
+}
+
+TYPED_TEST(window_life_cycle, a_double_tap_counts_once)
+{
+    engine::start(this->m_window->show(false));
+    this->settle();
+    this->tap("m_buy_button");
+    this->tap("m_buy_button");
+    EXPECT_EQ(this->m_window->purchases, 1);
+    this->settle();
+    this->tap("m_buy_button");
+    EXPECT_EQ(this->m_window->purchases, 2);
+}
+
+TYPED_TEST(window_life_cycle, the_backdrop_ignores_drags_and_taps_on_the_window_and_reports_itself)
+{
+    engine::start(this->m_window->show(false));
+    this->settle();
+    auto const window = engine::probe::find("m_window").bounds();
+    this->tap_at({window.center().x, window.y + 30});
+    engine::probe::press(this->outside);
+    engine::probe::move({80, 5});
+    engine::probe::release({80, 5});
+    this->settle();
+    EXPECT_TRUE(this->m_window->is_open());
+    EXPECT_TRUE(background_controller::any_active());
+
+    this->tap_at(this->outside);
+    this->settle();
+    background_controller::any_active() = false;
+    this->m_runtime.step();
+    EXPECT_FALSE(background_controller::any_active());
+}
+
+} // namespace
