@@ -24,10 +24,11 @@ Pressable {
 
     width: parent?.cellWidth
     implicitWidth: 140
-    implicitHeight: 58
+    implicitHeight: Math.max(58, lines.height + 14)
 
     ButtonFace { tone: Theme.affordableFace; rim: Theme.affordable; rimWidth: 2; lit: root.affordable }
     Stack {
+        id: lines
         x: 6
         y: Math.round((parent.height - 3 - height) / 2)
         width: parent.width - 2 * x
