@@ -8,6 +8,7 @@ Flickable {
     readonly property Item content: stack
     property alias contentName: stack.objectName
     property alias spacing: stack.spacing
+    property alias bottomPadding: stack.bottomPadding
     property real maximumHeight: 420
 
     width: parent?.cellWidth

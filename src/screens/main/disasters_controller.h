@@ -77,6 +77,7 @@ private:
 
     // The bottom panel: disasters_controller_tabs.cpp
     void bind_tabs();
+    void update_tabs();
     template <typename Window>
     void bind_tab(tab const& button, engine::lazy<Window> const& window);
 
@@ -87,6 +88,7 @@ private:
     routine remind_of_disaster_boosts();
     routine remind_of_free_reward(int slot, float* passes);
     routine show_startup_windows();
+    routine ask_for_rating();
     routine wait_for_turn();
     engine::wait_while wait_for_gate() const;
 
@@ -104,6 +106,7 @@ private:
     engine::ref<main_header> const m_header;
     engine::object const m_input_blocker = child("m_input_blocker");
     int m_input_blocks = 0;
+    engine::object const m_free_time_warp_lable_notification = child("m_free_time_warp_lable_notification");
 
     bool is_showing_startup_windows = true;
     bool cloud_sync_started = false;

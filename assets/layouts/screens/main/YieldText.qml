@@ -1,0 +1,10 @@
+import QtQuick
+import Kit
+
+// What a disaster yields, across its cycle bar; a long name goes on a second line.
+Heading {
+    anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+    size: 15
+    wrapMode: Text.WordWrap
+    fontSizeMode: Text.Fit
+}

@@ -1,0 +1,208 @@
+import QtQuick
+import Engine
+import Kit
+
+// One disaster: icon and level, cycle bar with its yield, price button. Until it is bought the whole row is for sale.
+Item {
+    id: root
+
+    objectName: "disaster_item_controller"
+    width: parent.cellWidth
+    height: 84
+
+    Panel { objectName: "m_background_panel"; anchors.fill: parent; border.color: Theme.alpha(Theme.line, 0.8) }
+
+    Item {
+        objectName: "m_active_group"
+        anchors.fill: parent
+
+        Pressable {
+            id: runButton
+            objectName: "m_run_button"
+            width: boostHolder.visible ? boostHolder.x : priceKey.x - 2
+            height: parent.height
+            pressedScale: 0.97
+
+            Rectangle {
+                objectName: "m_run_highlight"
+                x: 6; y: 4; width: 68; height: 68
+                radius: 34
+                color: Theme.alpha(Theme.accent, 0.25)
+                border { color: Theme.accent; width: 2 }
+
+                SequentialAnimation on opacity {
+                    running: runButton.visible && Stage.focused && playMark.visible
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: 1; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 0.35; to: 1; duration: 700; easing.type: Easing.InOutSine }
+                }
+                Item { id: playMark }
+            }
+            Sprite { objectName: "m_icon"; x: 9; y: 3; size: 62 }
+            Rectangle {
+                objectName: "m_level_progress_back"
+                x: 4; y: 61; width: 74; height: 18
+                radius: 9
+
+                RowFill { objectName: "m_level_progress" }
+                Heading { objectName: "m_level"; x: 3; width: parent.width - 6; height: parent.height; size: 12 }
+            }
+
+            Label { objectName: "m_name"; x: 84; y: 6; width: timeLeft.x - x - 4; height: 24; size: 15; bold: true }
+            Label {
+                id: timeLeft
+                objectName: "m_time"
+                x: parent.width - 6 - width; y: 6; width: visible ? implicitWidth : 0; height: 24
+                size: 12
+                color: Theme.muted
+            }
+            Rectangle {
+                id: cycleBar
+                objectName: "m_progress_back"
+                x: 84; y: 34; width: parent.width - x - 4; height: 42
+                radius: 10
+
+                RowFill { objectName: "m_progress" }
+                Item {
+                    id: stream
+                    objectName: "m_progress_animated"
+                    anchors.fill: parent
+
+                    RowFill { objectName: "m_progress_animated_image"; fill: 1 }
+                    Rectangle {
+                        y: parent.height - 5; width: 36; height: 2
+                        color: Theme.text
+                        opacity: 0.7
+
+                        NumberAnimation on x {
+                            running: stream.visible && Stage.focused
+                            from: 8; to: cycleBar.width - 44; duration: 900
+                            loops: Animation.Infinite
+                        }
+                    }
+                }
+                YieldText { objectName: "m_production_long2" }
+                YieldText { objectName: "m_production_full_long" }
+            }
+        }
+
+        Item {
+            id: boostHolder
+            objectName: "m_boost_holder"
+            x: priceKey.x - width - 2; width: 46; height: parent.height
+
+            Pressable {
+                objectName: "m_boost_button"
+                y: 8; width: parent.width; height: 54
+
+                Panel { anchors.fill: parent; radius: 10; color: Theme.well }
+                Panel { objectName: "m_boost_on"; anchors.fill: parent; radius: 10; color: Theme.high; border.color: Theme.gold }
+                Sprite { x: 10; y: 5; size: 26; sprite: "icons/speed_boost" }
+                Sprite { objectName: "m_boost_off"; x: 28; y: 2; size: 16; sprite: "ui/video"; tint: Theme.gold }
+                Heading { objectName: "m_boost_multiplier"; y: 32; width: parent.width; size: 13 }
+            }
+            Caption { objectName: "m_time_up"; y: 64; width: parent.width; size: 12; wrapMode: Text.NoWrap }
+        }
+
+        Item {
+            id: priceKey
+            x: parent.width - width - 5; y: 8; width: 146; height: 70
+
+            Pressable {
+                id: upgradeButton
+
+                property color normalColor: Theme.affordable
+                readonly property color textColor: interactable ? Theme.text : Theme.muted
+
+                objectName: "m_upgrade_button"
+                anchors.fill: parent
+
+                ButtonFace { tone: Theme.affordableFace; rim: upgradeButton.normalColor; rimWidth: 2; lit: upgradeButton.interactable }
+                Stack {
+                    x: 3; y: Math.round((parent.height - 3 - height) / 2); width: parent.width - 6
+                    spacing: -1
+
+                    Heading { objectName: "m_upgrade_multiplier"; size: 13; color: upgradeButton.textColor }
+                    NumberWithName {
+                        objectName: "m_upgrade_price2"
+                        icon: "inline/energy"
+                        iconTint: upgradeButton.textColor
+                        size: 18
+                        color: upgradeButton.textColor
+                    }
+                }
+            }
+            Panel {
+                objectName: "m_max_lable"
+                anchors.fill: parent
+                color: Theme.mix(Theme.well, Theme.gold, 0.14)
+                border.color: Theme.gold
+
+                IconLabel {
+                    anchors.fill: parent
+                    icon: "ui/star"
+                    iconTint: Theme.gold
+                    textKey: "MAIN_LAST_LEVEL"
+                    color: Theme.gold
+                }
+            }
+        }
+    }
+
+    Item {
+        objectName: "m_notactive_group"
+        anchors.fill: parent
+
+        Pressable {
+            id: buyButton
+            objectName: "m_notactive_buy_button"
+            anchors.fill: parent
+            pressedScale: 0.98
+
+            Panel {
+                anchors.fill: parent
+                color: buyButton.interactable ? Theme.alpha(Theme.affordable, 0.1) : Theme.alpha(Theme.ground, 0.45)
+                border { color: Theme.affordable; width: buyButton.interactable ? 2 : 0 }
+            }
+            Sprite { objectName: "m_notactive_icon"; x: 9; y: 11; size: 62; visible: !locked.visible }
+            Item {
+                id: locked
+                objectName: "m_locked_filter"
+
+                Sprite { objectName: "m_notactive_icon_gray"; x: 9; y: 11; size: 62; grey: true; opacity: 0.55 }
+                Sprite { x: 54; y: 54; size: 20; sprite: "ui/lock"; tint: Theme.muted }
+            }
+            Label {
+                objectName: "m_notactive_name"
+                x: 84; y: 14; width: 232; height: 26
+                size: Theme.headingSize
+                bold: true
+                color: buyButton.interactable ? Theme.text : Theme.muted
+            }
+            NumberLine {
+                objectName: "m_buy_price2"
+                x: 84; y: 44; width: 232
+                icon: "inline/energy"
+                iconTint: color
+                size: 16
+                centered: false
+                color: buyButton.interactable ? Theme.affordable : Theme.muted
+            }
+            Item {
+                x: parent.width - width - 10; y: 17; width: 106; height: Theme.buttonHeight
+
+                ButtonFace { tone: Theme.affordable; lit: buyButton.interactable }
+                Heading {
+                    x: 6; width: parent.width - 12; height: parent.height - 3
+                    textKey: "MAIN_UNLEASH"
+                    size: 17
+                    color: buyButton.interactable ? Theme.ink : Theme.muted
+                }
+            }
+        }
+    }
+
+    Item { objectName: "m_run_effect"; x: 40; y: 36 }
+    Item { objectName: "m_new_level_effect"; x: root.width - 78; y: 42 }
+}

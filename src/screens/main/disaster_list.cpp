@@ -1,0 +1,112 @@
+#include "screens/main/disaster_list.h"
+
+#include "common/text_format.h"
+#include "common/ui_bindings.h"
+#include "model/live.h"
+#include "model/logic.h"
+#include "screens/main/disaster_boost_controller.h"
+#include "screens/main/disaster_item_controller.h"
+#include "screens/main/disasters_controller.h"
+#include "ui/scroll_to_selected.h"
+#include "ui/sounder2.h"
+#include "ui/vibrations.h"
+
+namespace velmora {
+
+namespace {
+
+// The disasters that are bought and wait for a tap.
+struct idle_disasters {
+    int count = 0;
+    int highest_index = 0;
+};
+
+idle_disasters find_idle_disasters()
+{
+    idle_disasters idle;
+    auto const records = live::model().disaster_records();
+    for (int index = 0; index < std::ssize(records); ++index) {
+        if (records[index].active && !records[index].in_progress)
+            idle = {idle.count + 1, index};
+    }
+    return idle;
+}
+
+} // namespace
+
+disaster_list::disaster_list(engine::object root)
+    : component(std::move(root))
+    , m_scroll_to_selected(child<scroll_to_selected>("m_scroll_to_selected"))
+{
+}
+
+void disaster_list::build_rows(subscriptions& bag)
+{
+    using button_extensions::on_click;
+    auto const content = engine::scroll_view(m_scroll_to_selected->root()).content();
+    for (int index = 0; index < std::ssize(live::model().m_disasters); ++index) {
+        auto const& row = *m_items.emplace_back(engine::instantiate<disaster_item_controller>(content, index));
+        on_click(row.m_upgrade_button, bag, [this, index] { upgrade(index); });
+        on_click(row.m_notactive_buy_button, bag, [this, index] { buy(index); });
+        on_click(row.m_run_button, bag, [this, index] { run(index); });
+        on_click(row.m_boost_button, bag, [index] {
+            routine_runner::execute(disasters_controller::instance->m_disaster_boost_controller->show_and_wait(index));
+        });
+    }
+    on_click(child("m_run_all_button"), bag, [this] { run_all_next(); });
+}
+
+void disaster_list::reveal(int disaster_index)
+{
+    constexpr float margin = 10;
+    if (auto const& row = m_items.at(disaster_index)->root(); m_scroll_to_selected->is_object_hidden(row, margin))
+        m_scroll_to_selected->move_to(row);
+}
+
+void disaster_list::on_frame()
+{
+    auto const idle = find_idle_disasters();
+    m_run_all_object.set_active(idle.count > 0);
+    if (idle.count > 0) {
+        m_run_all_count.set(to_text(idle.count));
+        m_run_all_icon.set(live::model().m_disasters[idle.highest_index].icon);
+    }
+}
+
+void disaster_list::buy(int disaster_index)
+{
+    if (!live::model().activate(disaster_index))
+        return;
+    auto& sounds = sounder2::instance();
+    sounds.play_random_energy();
+    vibrations::medium();
+    sounds.play(sounds.m_activate_disaster);
+    m_items[disaster_index]->show_new_level_effect();
+}
+
+void disaster_list::upgrade(int disaster_index)
+{
+    if (!live::model().upgrade(disaster_index))
+        return;
+    sounder2::instance().play_random_energy();
+    vibrations::light();
+    m_items[disaster_index]->show_new_level_effect();
+}
+
+void disaster_list::run(int disaster_index)
+{
+    if (!live::model().run(disaster_index))
+        return;
+    reveal(disaster_index);
+    sounder2::instance().play(sounder2::instance().m_quenvate);
+    m_items[disaster_index]->show_run_effect();
+    vibrations::medium();
+}
+
+void disaster_list::run_all_next()
+{
+    if (auto const idle = find_idle_disasters(); idle.count > 0)
+        run(idle.highest_index);
+}
+
+} // namespace velmora
