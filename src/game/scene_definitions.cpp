@@ -1,10 +1,14 @@
 #include "game/scene_definitions.h"
 
+#include "app/application.h"
 #include "app/loading_screen.h"
 #include "app/main.h"
 #include "app/scenes.h"
 #include "app/startup_screen.h"
+#include "common/debug.h"
 #include "engine/scene.h"
+#include "model/logic.h"
+#include "screens/main/disasters_controller.h"
 #include "ui/popups2.h"
 #include "ui/popups_factory.h"
 
@@ -19,8 +23,24 @@ void build_cover_scene(engine::object const& /*root*/)
     engine::instantiate<Screen>(engine::persistent_root());
 }
 
+// No model is left, so nothing can be played or saved over the player's progress.
+void show_broken_universe(engine::object const& root, table_error const& error)
+{
+    debug::error(error.what());
+    application::instance().logic.reset();
+    engine::text(engine::instantiate("screens/main/broken_universe", root).child("m_message")).set(error.what());
+    startup_screen::hide();
+    loading_screen::hide();
+}
+
 void build_game_scene(engine::object const& root)
 {
+    try {
+        disasters_controller::new_logic();
+    } catch (table_error const& error) {
+        return show_broken_universe(root, error);
+    }
+    engine::instantiate<disasters_controller>(root);
     engine::instantiate<popups_factory>(root);
     engine::instantiate<popups2>(root);
     engine::object const tutorial;

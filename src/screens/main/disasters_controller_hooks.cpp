@@ -44,7 +44,7 @@ routine disasters_controller::show_equivalent(std::string message, engine::sprit
 
 routine disasters_controller::wait_for_connection()
 {
-    return popups2::instance->unique<wait_internet_connection>()->show_and_wait();
+    return popups2::instance->unique<wait_internet_connection>()->show_and_wait_connection();
 }
 
 } // namespace velmora
