@@ -7,7 +7,7 @@ Flow {
 
     spacing: 4
 
-    Shortcut {
+    ShortcutTile {
         objectName: "m_profit_boost_holder"
         buttonName: "m_profit_boost_button"
         icon: "icons/profit_boost"
@@ -26,7 +26,7 @@ Flow {
     Row {
         objectName: "m_speed_boost_holder"
 
-        Shortcut {
+        ShortcutTile {
             buttonName: "m_boost_button"
             icon: "icons/speed_boost"
 
@@ -39,7 +39,7 @@ Flow {
             }
         }
     }
-    Shortcut {
+    ShortcutTile {
         objectName: "m_quick_time_warp_holder"
         buttonName: "m_warp_button"
         icon: "icons/time_warp"
@@ -47,31 +47,31 @@ Flow {
 
         Tag { objectName: "m_warps_count"; x: 62 - width; y: -3; tone: Theme.accent }
     }
-    Shortcut {
+    ShortcutTile {
         objectName: "m_free_reward_holder"
         buttonName: "m_free_reward_button"
         icon: "icons/gift"
 
         Countdown { objectName: "m_free_reward_timer" }
     }
-    Shortcut { objectName: "m_free_reward_holder_0"; buttonName: "m_free_reward_button_0"; icon: "icons/free_reward_0"; captionKey: "MAIN_GIFT" }
-    Shortcut { objectName: "m_free_reward_holder_1"; buttonName: "m_free_reward_button_1"; icon: "icons/free_reward_1"; captionKey: "MAIN_GIFT" }
-    Shortcut { objectName: "m_free_reward_holder_2"; buttonName: "m_free_reward_button_2"; icon: "icons/free_reward_2"; captionKey: "MAIN_GIFT" }
-    Shortcut {
+    ShortcutTile { objectName: "m_free_reward_holder_0"; buttonName: "m_free_reward_button_0"; icon: "icons/free_reward_0"; captionKey: "MAIN_GIFT" }
+    ShortcutTile { objectName: "m_free_reward_holder_1"; buttonName: "m_free_reward_button_1"; icon: "icons/free_reward_1"; captionKey: "MAIN_GIFT" }
+    ShortcutTile { objectName: "m_free_reward_holder_2"; buttonName: "m_free_reward_button_2"; icon: "icons/free_reward_2"; captionKey: "MAIN_GIFT" }
+    ShortcutTile {
         objectName: "m_special_offer_holder"
         buttonName: "m_special_offer_button"
         icon: "icons/special_offer"
 
         Countdown { objectName: "m_special_offer_timer" }
     }
-    Shortcut {
+    ShortcutTile {
         objectName: "m_first_time_buyer_special_offer_holder"
         buttonName: "m_first_time_buyer_specrial_offer_button"
         icon: "icons/first_time_offer"
 
         Countdown { objectName: "m_first_time_buyer_special_offer_timer" }
     }
-    Shortcut { buttonName: "m_black_hole_button"; icon: "icons/black_hole"; captionKey: "MAIN_BLACK_HOLE" }
-    Shortcut { buttonName: "m_goals_button"; icon: "icons/milestone"; captionKey: "MAIN_GOALS" }
-    Shortcut { buttonName: "m_event_button"; icon: "icons/event"; captionKey: "MAIN_EVENT" }
+    ShortcutTile { buttonName: "m_black_hole_button"; icon: "icons/black_hole"; captionKey: "MAIN_BLACK_HOLE" }
+    ShortcutTile { buttonName: "m_goals_button"; icon: "icons/milestone"; captionKey: "MAIN_GOALS" }
+    ShortcutTile { buttonName: "m_event_button"; icon: "icons/event"; captionKey: "MAIN_EVENT" }
 }
