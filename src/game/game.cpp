@@ -11,6 +11,7 @@
 #include "game/scene_definitions.h"
 #include "model/changes_notifier_helper.h"
 #include "screens/widgets/info_button_controller.h"
+#include "screens/widgets/number_components.h"
 #include "services/local/local_services.h"
 #include "ui/ui_components.h"
 
@@ -45,6 +46,7 @@ void install_hooks()
 void register_components()
 {
     register_ui_components();
+    register_number_components();
     engine::register_component<changes_notifier_helper>("changes_notifier_helper");
     engine::register_component<info_button_controller>("info_button_controller");
 }

@@ -181,8 +181,9 @@ void disaster_item_controller::show_production(bool is_continuous)
     auto const [number, name] = helpers::get_number_and_name(value, is_scientific());
     m_production_long2.set_active(!is_continuous);
     m_production_full_long.set_active(is_continuous);
+    // Unbreakable blanks, so that a long amount breaks between its number and its name.
     if (is_continuous)
-        m_production_full_long.set(number + " " + name + " / " + marked_if_accelerated("sec"));
+        m_production_full_long.set(number + " " + name + "\u00A0/\u00A0" + marked_if_accelerated("sec"));
     else
         m_production_long2.set(number + " " + name);
 }

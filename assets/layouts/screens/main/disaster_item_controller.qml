@@ -17,13 +17,13 @@ Item {
         anchors.fill: parent
 
         Pressable {
-            id: runButton
             objectName: "m_run_button"
             width: boostHolder.visible ? boostHolder.x : priceKey.x - 2
             height: parent.height
             pressedScale: 0.97
 
             Rectangle {
+                id: highlight
                 objectName: "m_run_highlight"
                 x: 6; y: 4; width: 68; height: 68
                 radius: 34
@@ -31,13 +31,12 @@ Item {
                 border { color: Theme.accent; width: 2 }
 
                 SequentialAnimation on opacity {
-                    running: runButton.visible && Stage.focused && playMark.visible
+                    running: highlight.visible && Stage.focused
                     loops: Animation.Infinite
 
                     NumberAnimation { from: 1; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
                     NumberAnimation { from: 0.35; to: 1; duration: 700; easing.type: Easing.InOutSine }
                 }
-                Item { id: playMark }
             }
             Sprite { objectName: "m_icon"; x: 9; y: 3; size: 62 }
             Rectangle {
@@ -71,13 +70,18 @@ Item {
 
                     RowFill { objectName: "m_progress_animated_image"; fill: 1 }
                     Rectangle {
-                        y: parent.height - 5; width: 36; height: 2
-                        color: Theme.text
-                        opacity: 0.7
+                        y: 2; width: 60; height: parent.height - 4
+                        gradient: Gradient {
+                            orientation: Gradient.Horizontal
+
+                            GradientStop { position: 0; color: "#00FFFFFF" }
+                            GradientStop { position: 0.6; color: "#28FFFFFF" }
+                            GradientStop { position: 1; color: "#00FFFFFF" }
+                        }
 
                         NumberAnimation on x {
                             running: stream.visible && Stage.focused
-                            from: 8; to: cycleBar.width - 44; duration: 900
+                            from: -12; to: cycleBar.width - 54; duration: 1100
                             loops: Animation.Infinite
                         }
                     }
