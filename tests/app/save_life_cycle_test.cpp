@@ -37,6 +37,24 @@ protected:
     }
 };
 
+TEST_F(save_life_cycle, closing_saves_and_the_next_launch_credits_the_time_between)
+{
+    set_save(R"({"common":{"tutorial":false}})");
+    start();
+    play("wait 1");
+    auto& first = data().worlds.current().disasters.at(0);
+    first.active = first.has_manager = true;
+    first.level = 10;
+    play("wait 1");
+    auto const per_second = first.production_in_sec;
+    auto const before = data().worlds.current().lifetime_atoms;
+    ASSERT_GT(per_second, 0);
+
+    restart(3600);
+    play("wait 1");
+    EXPECT_NEAR((data().worlds.current().lifetime_atoms - before) / per_second, 3600, 5);
+}
+
 TEST_F(save_life_cycle, legacy_records_are_merged_and_their_keys_deleted)
 {
     std::map<std::string, std::string> const legacy{

@@ -90,6 +90,8 @@ TEST_F(startup, backend_clock_is_used_only_when_the_id_comes_within_three_second
 struct service_case {
     char const* operation;
     bool holds_start_up_while_stalled;
+
+    friend std::ostream& operator<<(std::ostream& out, service_case const& shown) { return out << shown.operation; }
 };
 
 class startup_with_bad_service : public game_test, public testing::WithParamInterface<service_case> {
@@ -130,12 +132,7 @@ INSTANTIATE_TEST_SUITE_P(each, startup_with_bad_service,
         service_case{"backend.check_dependencies", true}, service_case{"remote_config.activate", true},
         service_case{"remote_config.fetch", false}, service_case{"backend.call_function", false},
         service_case{"ads", false}, service_case{"social", false}, service_case{"auth", false},
-        service_case{"realtime", false}, service_case{"attribution", false}, service_case{"store", false}),
-    [](auto const& info) {
-        std::string name = info.param.operation;
-        std::ranges::replace(name, '.', '_');
-        return name;
-    });
+        service_case{"realtime", false}, service_case{"attribution", false}, service_case{"store", false}));
 
 } // namespace
 } // namespace velmora

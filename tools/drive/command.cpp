@@ -89,7 +89,7 @@ command parse_arguments(syntax const& rule, std::string_view text)
         require(!text.empty(), "a file name");
         return {.action = rule.action, .target = std::string(text)};
     case arguments::pointer:
-        require(text.empty() || text.starts_with('/'), "a JSON pointer, such as /common/mind_crystals");
+        require(text.empty() || text.starts_with('/'), "a JSON pointer, such as /common/crystals");
         return {.action = rule.action, .target = std::string(text)};
     case arguments::seconds:
         require(amount.has_value(), "a number of seconds");
