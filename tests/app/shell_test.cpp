@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "app/cloud_backend.h"
 #include "app/rate_app_controller.h"
 #include "app/recent_login_required_controller.h"
 #include "app/restart_app_required_controller.h"
@@ -6,6 +7,7 @@
 #include "engine/device.h"
 #include "engine/scene.h"
 #include "model/save/save_data.h"
+#include "online/cloud_save_service_interface.h"
 #include "support/game_test.h"
 
 namespace velmora {
@@ -55,6 +57,26 @@ TEST_F(shell, texts_of_an_ad_cannot_add_fields_to_the_support_mail)
     auto const url = application::instance().get_mailus_url();
     EXPECT_THAT(url, testing::MatchesRegex("mailto:[^?]+[?]body=%0A%0AGame%3A%20Velmora%0A[^&+ ]*"));
     EXPECT_THAT(url, testing::EndsWith("%0ACreative%3A%20a%2Bb%20%26cc%3Dsomeone"));
+}
+
+TEST_F(shell, cloud_copy_removed_elsewhere_signs_the_player_out_but_the_games_own_deletion_does_not)
+{
+    auto& app = application::instance();
+    local().auth().sign_up_with_email("ada@example.com", "long enough");
+    ASSERT_TRUE(step_until(cloud_backend::is_singed_in_and_not_anonymous));
+    EXPECT_TRUE(app.is_need_to_enable_cloud_save());
+    data().cloud_save_data.enabled = true;
+
+    for (bool const listening : {false, true}) {
+        app.m_cloud_save_service_interface->upload_save_data(app.data, true);
+        play("wait 0.5");
+        app.subscribe_on_user_data_change();
+        app.save_data_listening = listening;
+        app.m_cloud_save_service_interface->delete_save_data(cloud_backend::get_user_id());
+        play("wait 0.5");
+        EXPECT_EQ(cloud_backend::is_signed_in(), !listening);
+        EXPECT_EQ(data().cloud_save_data.enabled, !listening);
+    }
 }
 
 TEST_F(shell, only_rating_stops_the_rate_prompt_from_coming_back)
