@@ -3,7 +3,6 @@
 #include "app/rate_app_controller.h"
 #include "app/recent_login_required_controller.h"
 #include "app/restart_app_required_controller.h"
-#include "app/wait_internet_connection.h"
 #include "engine/device.h"
 #include "engine/scene.h"
 #include "model/save/save_data.h"
@@ -95,11 +94,8 @@ TEST_F(shell, only_rating_stops_the_rate_prompt_from_coming_back)
 
 TEST_F(shell, connection_popup_stays_until_the_network_is_back)
 {
-    play("network off");
-    auto const popup = engine::instantiate<wait_internet_connection>(engine::persistent_root());
-    auto const showing = engine::start(popup->show_and_wait_connection());
-    play("wait 1\ntap wait_internet_connection\nwait 5");
-    EXPECT_TRUE(showing.is_running());
+    play("network off\nawait wait_internet_connection\nwait 1\ntap wait_internet_connection\nwait 5");
+    EXPECT_TRUE(player().visible("wait_internet_connection"));
     play("network on\nwait 0.5\nexpect visible wait_internet_connection = false");
 }
 

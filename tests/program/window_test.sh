@@ -26,4 +26,4 @@ eventually "the save document was not loaded" game_logged application.initialize
 eventually "the click did not lead to the game" accept_and_reach_game
 
 stop_game
-game_logged 'main: focused:False' || fail "the exit was not preceded by a loss of focus"
+(($(saved '$.worlds.worlds[0].lost_focus_time') > 0)) || fail "the time of leaving was not saved"
