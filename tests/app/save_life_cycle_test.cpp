@@ -43,7 +43,7 @@ TEST_F(save_life_cycle, closing_saves_and_the_next_launch_credits_the_time_betwe
     start();
     play("wait 1");
     auto& first = data().worlds.current().disasters.at(0);
-    first.active = first.has_manager = true;
+    first.active = first.has_manager = first.in_progress = true;
     first.level = 10;
     play("wait 1");
     auto const per_second = first.production_in_sec;
