@@ -50,7 +50,7 @@ QList<QQuickItem*> narrow(QList<QQuickItem*> const& scopes, QString const& step)
 
 std::string own_text(QQuickItem const& item)
 {
-    auto const text = item.property("text").toString().replace(QChar::Nbsp, u' ').toStdString();
+    auto const text = item.property("text").toString().toStdString();
     auto plain = item.inherits("QQuickTextInput") ? text : to_plain_text(text);
     std::ranges::replace(plain, '\n', ' ');
     return plain;

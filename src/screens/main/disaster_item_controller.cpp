@@ -181,9 +181,11 @@ void disaster_item_controller::show_production(bool is_continuous)
     auto const [number, name] = helpers::get_number_and_name(value, is_scientific());
     m_production_long2.set_active(!is_continuous);
     m_production_full_long.set_active(is_continuous);
-    // Unbreakable blanks, so that a long amount breaks between its number and its name.
+    // A long name takes a line of its own, together with its unit.
+    constexpr std::size_t longest_name_in_line = 9;
     if (is_continuous)
-        m_production_full_long.set(number + " " + name + "\u00A0/\u00A0" + marked_if_accelerated("sec"));
+        m_production_full_long.set(
+            number + (name.size() > longest_name_in_line ? "\n" : " ") + name + " / " + marked_if_accelerated("sec"));
     else
         m_production_long2.set(number + " " + name);
 }
