@@ -50,6 +50,15 @@ object system_root()
     return detail::wrap(stage::current().layer(stage::system));
 }
 
+void keep_across_scenes(object const& target)
+{
+    if (auto* item = detail::item_of(target)) {
+        auto* const layer = stage::current().layer(stage::persistent);
+        item->setParentItem(layer);
+        item->setParent(layer);
+    }
+}
+
 void define_scene(std::string name, std::function<void(object const& root)> build)
 {
     process_wide<scene_table>().builders[std::move(name)] = std::move(build);

@@ -15,6 +15,9 @@ object scene_root(); // Replaced by every load.
 object persistent_root(); // Kept across loads.
 object system_root(); // The sheets of the platform's services, above all of the game.
 
+// Moves the object under the persistent root.
+void keep_across_scenes(object const&);
+
 void define_scene(std::string name, std::function<void(object const& root)> build);
 
 // On a later frame, destroys the current scene and builds the named one.

@@ -13,6 +13,7 @@
 #include "screens/widgets/info_button_controller.h"
 #include "screens/widgets/number_components.h"
 #include "services/local/local_services.h"
+#include "shop/shop_bridge.h"
 #include "ui/ui_components.h"
 
 namespace velmora {
@@ -39,6 +40,7 @@ void install_hooks()
     application::instance();
     network_time::instance();
     engine::process_wide<model_reports>();
+    engine::process_wide<shop_bridge>();
     engine::process_wide<player_settings>();
 }
 

@@ -75,6 +75,8 @@ struct deployment_settings {
     std::string ad_revenue_source;
     std::string rewarded_ad_unit_id;
     std::string interstitial_ad_unit_id;
+    std::string standby_ad_unit_id;
+    std::string standby_test_ad_unit_id;
     // In the order in which they are tried.
     std::vector<ad_network_tag> ad_network_tags;
 };

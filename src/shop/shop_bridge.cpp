@@ -1,0 +1,44 @@
+#include "shop/shop_bridge.h"
+
+#include "shop/ads.h"
+#include "shop/mediation_ads.h"
+
+namespace velmora {
+
+shop_bridge::shop_bridge()
+{
+    shop_hooks::install();
+    monetization_hooks::install();
+}
+
+void shop_bridge::initialize_ads()
+{
+    ads::instance().initialize();
+}
+
+void shop_bridge::start_ad_mediation(bool reset_previous_consent)
+{
+    mediation_ads::instance().initialize({}, ads::instance().is_interstitials_enabled(), reset_previous_consent);
+}
+
+void shop_bridge::on_appplication_pause(bool paused)
+{
+    ads::instance().on_appplication_pause(paused);
+}
+
+bool shop_bridge::is_watching_ad() const
+{
+    return ads::instance().is_watching();
+}
+
+bool shop_bridge::is_ad_watched_recently() const
+{
+    return ads::instance().is_ad_watched_recently();
+}
+
+void shop_bridge::reset_interstitial_cooldown()
+{
+    ads::instance().initialize_interstitial_ads_and_reset_cooldown(false);
+}
+
+} // namespace velmora
