@@ -1,16 +1,26 @@
 #pragma once
-// STUB
-#include "common/routine_runner.h"
-#include "engine/component.h"
-#include "engine/resources.h"
+
+#include "screens/meta/info_popup.h"
+#include "shop/mind_crystals.h"
 
 namespace velmora {
 
-class permanent_multiplier_info_controller : public engine::component {
+// Explains the permanent multiplier.
+class permanent_multiplier_info_controller : public info_popup {
 public:
     static constexpr std::string_view layout = "screens/meta/permanent_multiplier_info_controller";
-    using component::component;
-    routine show_and_wait(bool /*show_shop_button*/) { co_return; }
+    using info_popup::info_popup;
+
+    routine show_and_wait(bool show_shop_button)
+    {
+        m_shop_button.set_active(show_shop_button);
+        co_await info_popup::show_and_wait();
+    }
+
+private:
+    void bind_links() override { bind_link(m_shop_button, mind_crystals::open_shop); }
+
+    engine::button m_shop_button = child("m_shop_button");
 };
 
 } // namespace velmora

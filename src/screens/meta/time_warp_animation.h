@@ -1,16 +1,19 @@
 #pragma once
-// STUB
-#include "common/routine_runner.h"
-#include "engine/component.h"
-#include "engine/resources.h"
+
+#include "ui/full_screen_animation.h"
+#include "ui/sounder2.h"
 
 namespace velmora {
 
-class time_warp_animation : public engine::component {
+// The clock races forwards while a time warp pays out.
+class time_warp_animation : public full_screen_animation {
 public:
     static constexpr std::string_view layout = "screens/meta/time_warp_animation";
-    using component::component;
-    routine show_and_wait() { co_return; }
+
+    explicit time_warp_animation(engine::object root)
+        : full_screen_animation(std::move(root), sounder2::instance().m_warp)
+    {
+    }
 };
 
 } // namespace velmora
