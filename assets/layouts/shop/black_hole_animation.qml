@@ -12,6 +12,8 @@ Item {
         objectName: "m_window"
         anchors.fill: parent
 
+        // Larger than the screen, so that it still covers it while the window is scaled down.
+        Rectangle { anchors.fill: parent; anchors.margins: -parent.height; color: Theme.ground; opacity: 0.85 }
         ClipPlayer {
             id: player
 
@@ -48,8 +50,8 @@ Item {
                 scale: (0.6 + 0.4 * player.swell) * (1 - player.collapse)
                 rotation: 25 * player.swell + 200 * player.collapse
             }
-            Glow { sprite: "ui/rays"; size: 640; tint: Theme.energy; scale: player.burst; rotation: 50 * player.burst; opacity: 1 }
-            Glow { size: 520; tint: Theme.energy; scale: Math.sqrt(player.burst); opacity: 1 - 0.5 * player.burst }
+            Glow { sprite: "ui/rays"; size: 640; tint: Theme.darkEnergy; scale: player.burst; rotation: 50 * player.burst; opacity: 1 }
+            Glow { size: 520; tint: Theme.darkEnergy; scale: Math.sqrt(player.burst); opacity: 1 - 0.5 * player.burst }
             Sprite { anchors.centerIn: parent; size: 160; sprite: "icons/energy"; scale: Math.sqrt(player.burst) }
             Sparks { count: 16; reach: 240; tint: Theme.text; looping: false; progress: player.burst }
         }

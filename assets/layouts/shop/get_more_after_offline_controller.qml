@@ -5,7 +5,7 @@ CentrePopup {
     objectName: "get_more_after_offline_controller"
     titleKey: "GET_MORE_TITLE"
     hero: "icons/energy"
-    accent: Theme.energy
+    accent: Theme.mindCrystal
     celebrate: true
 
     BodyText { objectName: "m_get_more_desc_text" }
