@@ -186,7 +186,8 @@ public:
     static bool is_profit_boost_available_in_world_by_index(int /*world_index*/) { return true; }
     void on_speed_boosted();
     void on_profit_boosted(bool used_ads);
-    void on_disaster_boosted(int index, std::int64_t duration_in_sec);
+    // Static, because the universe may have been left by the time its boost starts.
+    static void on_disaster_boosted(int world_index, int index, std::int64_t duration_in_sec);
 
     // Passes: logic_passes.cpp
 

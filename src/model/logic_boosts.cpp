@@ -81,10 +81,10 @@ void logic::on_profit_boosted(bool used_ads)
     extend(world.profit_multipliers_end_time, live::tunables().profit_boost_h);
 }
 
-void logic::on_disaster_boosted(int index, std::int64_t duration_in_sec)
+void logic::on_disaster_boosted(int world_index, int index, std::int64_t duration_in_sec)
 {
     debug::error(fmt::format("BOOSTED!{},{}", index, duration_in_sec));
-    live::disaster(index).boost_end_time = live::now() + duration_in_sec;
+    live::document().worlds.get(world_index).disasters.at(index).boost_end_time = live::now() + duration_in_sec;
     live::save();
 }
 

@@ -1,16 +1,21 @@
 #pragma once
-// STUB
-#include "common/routine_runner.h"
-#include "engine/component.h"
-#include "engine/resources.h"
+
+#include "screens/widgets/ad_boost_popup.h"
 
 namespace velmora {
 
-class boost_controller : public engine::component {
+// The speed boost, for an ad.
+class boost_controller final : public ad_boost_popup {
 public:
     static constexpr std::string_view layout = "shop/boost_controller";
-    using component::component;
-    routine show() { co_return; }
+    using ad_boost_popup::ad_boost_popup;
+
+    routine show();
+
+private:
+    status current_status() const override;
+    void update() override;
+    void on_ad_button();
 };
 
 } // namespace velmora

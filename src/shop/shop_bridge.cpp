@@ -1,6 +1,7 @@
 #include "shop/shop_bridge.h"
 
 #include "shop/ads.h"
+#include "shop/free_reward_controller.h"
 #include "shop/mediation_ads.h"
 
 namespace velmora {
@@ -34,6 +35,11 @@ bool shop_bridge::is_watching_ad() const
 bool shop_bridge::is_ad_watched_recently() const
 {
     return ads::instance().is_ad_watched_recently();
+}
+
+bool shop_bridge::is_free_reward_renewal_blocked() const
+{
+    return free_reward_controller::s_block_renew;
 }
 
 void shop_bridge::reset_interstitial_cooldown()

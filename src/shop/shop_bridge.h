@@ -16,6 +16,7 @@ private:
     void on_appplication_pause(bool paused) override;
     bool is_watching_ad() const override;
     bool is_ad_watched_recently() const override;
+    bool is_free_reward_renewal_blocked() const override;
     void reset_interstitial_cooldown() override;
 };
 

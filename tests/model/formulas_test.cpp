@@ -81,7 +81,7 @@ TEST_F(formulas, a_fast_managed_disaster_turns_speed_into_rate)
     EXPECT_EQ(production(0), 400); // 10 levels x 2 power x 4 speed x (3 + 2).
     disaster(0).boost_multiplier = 3;
     EXPECT_EQ(production(0), 400);
-    model().on_disaster_boosted(0, 60);
+    logic::on_disaster_boosted(0, 0, 60);
     EXPECT_EQ(production(0), 1200);
     EXPECT_DOUBLE_EQ(model().get_duration(0), 2.0 / 24);
 }

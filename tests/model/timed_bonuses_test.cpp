@@ -101,7 +101,7 @@ TEST_F(timed_bonuses, an_ended_disaster_boost_is_replaced_by_a_weighted_draw)
     tunables().disaster_boost.values = {{0, 30, 10}, {5, 90, 20}};
     std::map<double, int> draws;
     for (int round = 0; round < 1000; ++round) {
-        model().on_disaster_boosted(0, 1);
+        logic::on_disaster_boosted(0, 0, 1);
         tick_after(2);
         ASSERT_FALSE(model().is_disaster_boosted(0));
         ++draws[disaster(0).boost_multiplier];

@@ -1,7 +1,9 @@
 import QtQuick
 
-// An action that plays an ad.
+// An action that plays an ad. Where a pass spares the player the ad, it looks like any other primary button.
 TextButton {
-    tone: Theme.gold
-    icon: "ui/video"
+    property bool playsAd: true
+
+    tone: playsAd ? Theme.gold : Theme.affordable
+    icon: playsAd ? "ui/video" : ""
 }

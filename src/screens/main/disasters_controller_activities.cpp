@@ -23,17 +23,6 @@ namespace velmora {
 
 namespace {
 
-constexpr int combined_slot = -1;
-
-bool is_free_reward_waiting(int slot)
-{
-    auto const& common = live::common();
-    if (slot == combined_slot)
-        return common.free_reward_amount != 0;
-    return slot < std::ssize(common.free_rewards)
-        && common.free_rewards[slot].day_rewarded != common.free_rewards[slot].day;
-}
-
 bool is_session_for_offers()
 {
     auto const sessions = live::common().sessions_count;
@@ -64,7 +53,7 @@ routine disasters_controller::tick_activities()
         if (live::tunables().use_disaster_boosts)
             co_await remind_of_disaster_boosts();
         if (!live::tunables().use_separated_free_rewards) {
-            co_await remind_of_free_reward(combined_slot, &m_free_reward_remainder_timer);
+            co_await remind_of_free_reward(free_reward_controller::combined_index, &m_free_reward_remainder_timer);
             continue;
         }
         for (int slot = 0; slot < std::ssize(m_free_reward_remainder_timers); ++slot)
@@ -126,12 +115,12 @@ routine disasters_controller::remind_of_disaster_boosts()
 
 routine disasters_controller::remind_of_free_reward(int slot, float* passes)
 {
-    if (!is_free_reward_waiting(slot) || ++*passes <= static_cast<float>(live::tunables().remaind_free_reward_sec))
+    if (!free_reward_controller::is_on_offer(slot)
+        || ++*passes <= static_cast<float>(live::tunables().remaind_free_reward_sec))
         co_return;
     co_await wait_for_gate();
-    // The popup that kept the gate shut may have been this very reward's.
-    if (is_free_reward_waiting(slot))
-        co_await m_free_reward_controller->show_and_wait(slot);
+    // The popup that kept the gate shut may have been this very reward's, and then nothing is shown.
+    co_await m_free_reward_controller->show_and_wait(slot);
     *passes = 0;
 }
 

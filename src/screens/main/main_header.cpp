@@ -5,6 +5,8 @@
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
+#include "screens/widgets/countdown.h"
+#include "shop/free_reward_controller.h"
 
 #include <algorithm>
 
@@ -15,12 +17,6 @@ namespace {
 bool is_boost_running(double multiplier)
 {
     return multiplier > 1.01;
-}
-
-std::string time_until(std::int64_t end_time)
-{
-    auto const now = live::now();
-    return helpers::seconds_to_formated_time(std::max(end_time, now) - now);
 }
 
 void show_offer(engine::object const& holder, engine::text const& timer, bool is_on_sale, std::int64_t end_time)
@@ -66,13 +62,10 @@ void main_header::show_free_rewards()
 {
     auto const& common = live::common();
     bool const is_separated = live::tunables().use_separated_free_rewards;
-    for (std::size_t slot = 0; slot < m_free_reward_holders.size(); ++slot) {
-        auto const& rewards = common.free_rewards;
-        m_free_reward_holders[slot].set_active(
-            is_separated && slot < rewards.size() && rewards[slot].day_rewarded != rewards[slot].day);
-    }
+    for (int slot = 0; slot < std::ssize(m_free_reward_holders); ++slot)
+        m_free_reward_holders[slot].set_active(is_separated && free_reward_controller::is_on_offer(slot));
     m_free_reward_holder.set_active(!is_separated && common.free_reward_amount != 0 && !live::tunables().iap_only);
-    m_free_reward_timer.set(time_until(common.free_reward_end_time));
+    m_free_reward_timer.set(free_reward_controller::get_time_remain_string(2));
 }
 
 void main_header::show_offers()

@@ -96,7 +96,8 @@ void main_header::bind_buttons(subscriptions& bag)
     opens("m_profit_boost_button", show_profit_boost);
     opens("m_boost_button", show_speed_boost);
     opens("m_warp_button", [this] { return on_quick_time_warp_button(); });
-    opens("m_free_reward_button", [] { return screens().m_free_reward_controller->show_and_wait(-1); });
+    opens("m_free_reward_button",
+        [] { return screens().m_free_reward_controller->show_and_wait(free_reward_controller::combined_index); });
     for (int slot = 0; slot < std::ssize(m_free_reward_holders); ++slot)
         opens("m_free_reward_button_" + to_text(slot),
             [slot] { return screens().m_free_reward_controller->show_and_wait(slot); });

@@ -1,16 +1,19 @@
 #pragma once
-// STUB
-#include "common/routine_runner.h"
-#include "engine/component.h"
-#include "engine/resources.h"
+
+#include "screens/widgets/crystal_boost_popup.h"
 
 namespace velmora {
 
-class speed_boost_for_crystals_controller : public engine::component {
+// The speed boost, for mind crystals.
+class speed_boost_for_crystals_controller final : public crystal_boost_popup {
 public:
     static constexpr std::string_view layout = "screens/meta/speed_boost_for_crystals_controller";
-    using component::component;
-    routine show() { co_return; }
+    using crystal_boost_popup::crystal_boost_popup;
+
+private:
+    offer current_offer() const override;
+    std::int64_t& free_time() const override;
+    void extend_boost() override;
 };
 
 } // namespace velmora
