@@ -1,0 +1,161 @@
+#include "shop/purchaser.h"
+
+#include "app/analytics.h"
+#include "common/debug.h"
+#include "engine/preferences.h"
+#include "model/live.h"
+#include "services/services.h"
+#include "shop/shop_controller.h"
+
+#include <utility>
+
+namespace velmora {
+
+namespace {
+
+constexpr float lowest_price = 1e-5F;
+
+void note_price(services::store_product const& product)
+{
+    auto* item = context::current().find_purchase(product.id);
+    if (!item)
+        return;
+    item->m_price_localized = static_cast<float>(product.localized_price);
+    item->m_price = to_text(product.localized_price, 2) + " " + product.currency_code;
+    item->m_available = item->m_price_localized > lowest_price;
+    item->m_currency = product.currency_code;
+    debug::log("PRODUCT:" + product.id + ": " + item->m_price);
+}
+
+bool is_save_on_disk()
+{
+    return app_hooks::get().is_saving_allowed() && engine::preferences::flush();
+}
+
+} // namespace
+
+purchaser& purchaser::instance()
+{
+    return engine::process_wide<purchaser>();
+}
+
+void purchaser::initialize()
+{
+    m_initialize_failed = false;
+    m_m_initialize_failed_reason.clear();
+    if (is_initialized())
+        return;
+
+    std::vector<services::product_definition> products;
+    for (auto const& item : context::current().m_purchases) {
+        if (item.m_type != purchase_item::type::unknown)
+            products.push_back({item.m_id, item.m_type == purchase_item::type::consumable});
+    }
+    services::get().store().initialize(std::move(products), *this);
+}
+
+void purchaser::call_when_initialized(subscriptions& bag, std::function<void()> action)
+{
+    if (is_initialized())
+        action();
+    else
+        on_initialized.subscribe(bag, std::move(action));
+}
+
+void purchaser::buy_product(std::string const& product_id, result_callback on_result)
+{
+    m_current_purchase_result = std::move(on_result);
+    auto const* product = is_initialized() ? m_store_controller->find_product(product_id) : nullptr;
+    if (!product || !product->available) {
+        report_result(false);
+        debug::error("public void buy_product() FAIL: " + product_id);
+        return;
+    }
+    m_is_purchasing = true;
+    ++m_purchases_started;
+    debug::log("public void buy_product() OK: " + product_id);
+    m_store_controller->purchase(product_id);
+}
+
+void purchaser::buy_product(subscriptions& buy_bindings, std::string const& product_id, result_callback on_result)
+{
+    buy_bindings.pause();
+    buy_product(
+        product_id, [&buy_bindings, screen = buy_bindings.lifetime(), on_result = std::move(on_result)](bool bought) {
+            if (screen.expired())
+                return;
+            buy_bindings.start();
+            on_result(bought);
+        });
+}
+
+void purchaser::on_shop_closed()
+{
+    if (m_is_purchasing)
+        routine_runner::execute(give_up_waiting(m_purchases_started));
+}
+
+routine purchaser::give_up_waiting(int purchase_number)
+{
+    co_await wait_seconds(patience_seconds);
+    if (purchase_number == m_purchases_started)
+        m_is_purchasing = false;
+}
+
+void purchaser::apply_bought_products(std::string const& product_id)
+{
+    shop_controller::add_bought_product(product_id);
+}
+
+void purchaser::on_store_ready(std::vector<services::store_product> const& products)
+{
+    for (auto const& product : products)
+        note_price(product);
+    m_store_controller = &services::get().store();
+    on_initialized.send();
+    analytics::log_event("purchaser_initialized");
+}
+
+void purchaser::on_store_failed(std::string const& reason)
+{
+    analytics::log_event("purchaser_initialize_failed");
+    m_initialize_failed = true;
+    m_m_initialize_failed_reason = reason;
+}
+
+services::purchase_processing purchaser::on_purchase_completed(services::store_purchase const& purchase)
+{
+    engine::scope_guard const finish([this] { m_is_purchasing = false; });
+    auto const* item = context::current().find_purchase(purchase.product_id);
+    if (!item) {
+        debug::bright_log("The purchased product is not in the catalogue: " + purchase.product_id);
+        analytics::log_event("invalid_purchase_0");
+        report_result(false);
+        return services::purchase_processing::complete;
+    }
+
+    shop_controller::add_bought_product(item->m_id);
+    analytics::on_purchase(item->m_id, purchase.transaction_id, item->m_price_localized, item->m_currency);
+    analytics::log_event("ProcessPurchase_m_is_purchasing_" + to_text(m_is_purchasing));
+    shop_controller::show_reward_popups(item->m_id, m_is_purchasing);
+    debug::bright_log("Purchase succeeded: " + item->m_id);
+    report_result(true);
+
+    // Goods that did not reach the disk stay with the store, which reports them again at the next launch.
+    return is_save_on_disk() ? services::purchase_processing::complete : services::purchase_processing::pending;
+}
+
+void purchaser::on_purchase_failed(services::purchase_failure const& failure)
+{
+    m_is_purchasing = false;
+    report_result(false);
+    debug::error(format_text("Purchase of {0} failed: {1} ({2})", failure.product_id, failure.message, failure.reason));
+}
+
+void purchaser::report_result(bool bought)
+{
+    if (auto const callback = std::exchange(m_current_purchase_result, nullptr))
+        callback(bought);
+}
+
+} // namespace velmora
