@@ -30,16 +30,11 @@ constexpr std::array<priced, 3> multipliers{{{3, 20}, {12, 50}, {27, 100}}};
 constexpr int accelerators_paid_in_a_pack = 2;
 constexpr double gift_visibility_bias = 50;
 
-logic& model()
-{
-    return *application::instance().logic;
-}
-
 } // namespace
 
 routine boosters_controller::show()
 {
-    model().m_changes_notifier.visited("boosters");
+    live::model().m_changes_notifier.visited("boosters");
     fill();
     m_scroll_rect.scroll_to_top();
     co_await open();
@@ -72,15 +67,15 @@ void boosters_controller::fill()
     m_items.clear();
     update_parameters();
     bind_header();
-    model().m_on_no_ads_pass_ended.subscribe(m_subscriptions, [this] { fill(); });
-    model().m_on_premium_pass_ended.subscribe(m_subscriptions, [this] { fill(); });
+    live::model().m_on_no_ads_pass_ended.subscribe(m_subscriptions, [this] { fill(); });
+    live::model().m_on_premium_pass_ended.subscribe(m_subscriptions, [this] { fill(); });
 
     auto const& tunables = live::tunables();
     add_time_warps();
     add_multipliers();
     if (tunables.show_accelerators_in_shop || tunables.show_ad_watch_energy_boost_in_shop)
         add_accelerators_and_ad_boost();
-    if (tunables.show_no_ads_pass_in_shop && !model().is_no_ads_pass_active())
+    if (tunables.show_no_ads_pass_in_shop && !live::model().is_no_ads_pass_active())
         add_no_ads_pass();
     if (application::instance().m_is_developer) {
         live::common().no_ads_forever = false;
@@ -88,7 +83,7 @@ void boosters_controller::fill()
     }
     if (tunables.show_no_ads_forever_in_shop && !live::common().no_ads_forever)
         add_no_ads_pack(0);
-    if (model().use_free_gift_time_warp())
+    if (live::model().use_free_gift_time_warp())
         add_free_gift();
     add_mind_crystals();
     if (tunables.show_premium_pass_in_shop)
@@ -188,7 +183,7 @@ void boosters_controller::add_mind_crystals()
 void boosters_controller::add_premium_pass()
 {
     m_items.add_separator("PREMIUM_PASS");
-    if (model().is_premium_pass_active())
+    if (live::model().is_premium_pass_active())
         m_items.add<premium_pass_remain_controller>();
     else
         m_items.add<premium_pass_controller>()->fill(m_buy_subscriptions, buy_and_refill());

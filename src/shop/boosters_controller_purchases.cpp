@@ -51,7 +51,7 @@ routine boosters_controller::on_buy_time_warp(int days, int crystals)
 
 routine boosters_controller::use_time_warp(double energy)
 {
-    application::instance().logic->add_energy(energy);
+    live::model().add_energy(energy);
     // The cost and the energy go into one write, so that a crash during the animation cannot part them.
     live::save();
     co_await disasters_controller::instance->m_time_warp_animation->show_and_wait();
@@ -109,7 +109,7 @@ routine boosters_controller::on_buy_ad_watch_boost(std::int64_t crystals)
 routine boosters_controller::on_use_free_gift_time_warp()
 {
     auto const seconds = static_cast<double>(live::tunables().free_gift_time_warp_duration_s);
-    double const gain = application::instance().logic->get_energy_after_time(seconds);
+    double const gain = live::model().get_energy_after_time(seconds);
     if (gain < least_worthwhile_gain) {
         co_await show_message("NO_SENSE_TO_TIMEWARP");
     } else {

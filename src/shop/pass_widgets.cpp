@@ -1,6 +1,5 @@
 #include "shop/pass_widgets.h"
 
-#include "app/application.h"
 #include "common/helpers.h"
 #include "common/localization.h"
 #include "common/text_format.h"
@@ -63,7 +62,7 @@ void no_ads_pass_outside_shop_controller::on_start()
 
 void no_ads_pass_outside_shop_controller::on_frame()
 {
-    bool const running = application::instance().logic->is_no_ads_pass_active();
+    bool const running = live::model().is_no_ads_pass_active();
     m_buy_holder.set_active(live::tunables().show_no_ads_pass_in_shop && !running);
     m_remain_holder->set_active(running);
 }

@@ -1,6 +1,5 @@
 #include "shop/shop_controller.h"
 
-#include "app/application.h"
 #include "common/debug.h"
 #include "model/live.h"
 #include "model/logic.h"
@@ -15,7 +14,7 @@ routine shop_controller::show()
     update_parameters();
     m_buy_subscriptions.cancel();
     m_items.clear();
-    application::instance().logic->m_changes_notifier.visited("shop");
+    live::model().m_changes_notifier.visited("shop");
 
     begin_showing();
     bind_close();

@@ -1,6 +1,5 @@
 #include "shop/time_warps.h"
 
-#include "app/application.h"
 #include "model/calendar.h"
 #include "model/live.h"
 #include "model/logic.h"
@@ -25,7 +24,7 @@ std::int64_t* stock(std::int64_t days)
 
 double energy_of(std::int64_t days)
 {
-    return application::instance().logic->get_energy_after_time(static_cast<double>(days * calendar::seconds_per_day));
+    return live::model().get_energy_after_time(static_cast<double>(days * calendar::seconds_per_day));
 }
 
 bool earns_nothing(std::int64_t days)

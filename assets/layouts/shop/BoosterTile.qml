@@ -1,0 +1,12 @@
+import QtQuick
+import Kit
+
+// A tile that is paid in mind crystals, with its short amount in the corner.
+ShopTile {
+    id: root
+
+    currency: "inline/mind_crystal"
+    affordable: (parent?.crystals ?? 0) >= Number(price)
+
+    Tag { objectName: "m_small_amount_text"; x: 6; y: 6; size: 13; tone: root.accent; visible: text !== "" }
+}

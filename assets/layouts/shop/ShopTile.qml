@@ -1,0 +1,46 @@
+import QtQuick
+import Kit
+
+// A tile of a section: a lit picture over its texts, and its buy button at the bottom of the row's tallest tile.
+Panel {
+    id: root
+
+    // Further items over the button.
+    property alias buttonItems: button.items
+    property alias currency: button.icon
+    property alias affordable: button.affordable
+    property alias price: button.text
+    property alias pictureSize: picture.size
+    property alias titleSize: title.size
+    property alias description: description.text
+    property color accent: Theme.accent
+    readonly property real neededHeight: lines.y + lines.height + button.height + 16
+
+    height: parent?.tileHeight ?? neededHeight
+    border.color: Theme.mix(Theme.line, accent, 0.35)
+    gradient: Gradient {
+        GradientStop { position: 0; color: Theme.mix(Theme.raised, root.accent, 0.24) }
+        GradientStop { position: 0.7; color: Theme.raised }
+    }
+
+    Sprite { id: picture; objectName: "m_product_image"; x: Math.round((root.width - width) / 2); y: 12; size: 64 }
+    Stack {
+        id: lines
+        x: 6
+        y: picture.y + picture.height + 6
+        width: root.width - 2 * x
+        spacing: 3
+
+        BodyText { id: title; objectName: "m_amount_text"; size: 14; bold: true; lineHeight: 1 }
+        Caption { id: description; objectName: "m_desc_text"; size: 12; lineHeight: 1; visible: text !== "" }
+    }
+    PriceButton {
+        id: button
+        objectName: "m_buy_button"
+        labelName: "m_price_text"
+        x: 8
+        y: root.height - height - 8
+        width: root.width - 2 * x
+        height: 46
+    }
+}

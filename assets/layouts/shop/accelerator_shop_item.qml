@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+StockedBoosterTile {
+    objectName: "accelerator_shop_item"
+    accent: Theme.affordable
+}

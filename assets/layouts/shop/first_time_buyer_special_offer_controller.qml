@@ -1,0 +1,17 @@
+import QtQuick
+import Kit
+
+OfferPopup {
+    objectName: "first_time_buyer_special_offer_controller"
+    titleKey: "SHOP_WELCOME_OFFER"
+    hero: "icons/first_time_offer"
+
+    stamps: Tag {
+        objectName: "m_first_time_image"
+        x: 12
+        y: -9
+        size: 13
+        textKey: "SHOP_FIRST_TIME"
+        font.capitalization: Font.AllUppercase
+    }
+}

@@ -1,0 +1,6 @@
+import QtQuick
+import Kit
+
+SectionHeader {
+    objectName: "new_shop_separator"
+}

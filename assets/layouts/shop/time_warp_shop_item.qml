@@ -1,0 +1,7 @@
+import QtQuick
+import Kit
+
+StockedBoosterTile {
+    objectName: "time_warp_shop_item"
+    accent: Theme.energy
+}
