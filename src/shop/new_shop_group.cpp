@@ -29,7 +29,7 @@ engine::ref<Tile> add_booster(
     engine::object const& section, subscriptions& bag, std::int64_t price, new_shop_group::action on_buy)
 {
     auto tile = engine::instantiate<Tile>(section);
-    tile->m_price_text.set(to_text(price));
+    tile->set_price(price);
     bind_buy(*tile, bag, std::move(on_buy));
     return tile;
 }

@@ -16,8 +16,20 @@ new_shop_item::new_shop_item(engine::object root)
     child<purchase_availability>("purchase_availability");
 }
 
+void booster_tile::set_price(std::int64_t crystals)
+{
+    m_price = crystals;
+    m_price_text.set(to_text(crystals));
+}
+
+void booster_tile::on_frame()
+{
+    m_buy_button.set_bool("affordable", live::common().crystals >= m_price);
+}
+
 void stocked_booster_tile::on_frame()
 {
+    booster_tile::on_frame();
     auto const count = stock();
     m_free_use_holder.set_active(count > 0);
     m_free_panel_holder.set_active(count > 0);

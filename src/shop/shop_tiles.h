@@ -33,8 +33,16 @@ class booster_tile : public shop_tile {
 public:
     using shop_tile::shop_tile;
 
+    void set_price(std::int64_t crystals);
+
     engine::text m_small_amount_text = child("m_small_amount_text");
     engine::text m_desc_text = child("m_desc_text");
+
+protected:
+    void on_frame() override;
+
+private:
+    std::int64_t m_price = 0;
 };
 
 // A permanent multiplier, or the boost of watched ads.

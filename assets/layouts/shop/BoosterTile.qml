@@ -6,7 +6,6 @@ ShopTile {
     id: root
 
     currency: "inline/mind_crystal"
-    affordable: (parent?.crystals ?? 0) >= Number(price)
 
     Tag { objectName: "m_small_amount_text"; x: 6; y: 6; size: 13; tone: root.accent; visible: text !== "" }
 }

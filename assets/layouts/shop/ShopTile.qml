@@ -8,11 +8,8 @@ Panel {
     // Further items over the button.
     property alias buttonItems: button.items
     property alias currency: button.icon
-    property alias affordable: button.affordable
-    property alias price: button.text
     property alias pictureSize: picture.size
     property alias titleSize: title.size
-    property alias description: description.text
     property color accent: Theme.accent
     readonly property real neededHeight: lines.y + lines.height + button.height + 16
 
@@ -32,7 +29,7 @@ Panel {
         spacing: 3
 
         BodyText { id: title; objectName: "m_amount_text"; size: 14; bold: true; lineHeight: 1 }
-        Caption { id: description; objectName: "m_desc_text"; size: 12; lineHeight: 1; visible: text !== "" }
+        Caption { objectName: "m_desc_text"; size: 12; lineHeight: 1; visible: text !== "" }
     }
     PriceButton {
         id: button

@@ -41,7 +41,7 @@ SlidingPanel {
             icon: "inline/mind_crystal"
             action: "ui/plus"
 
-            Heading { id: balance; objectName: "m_crystals_amount"; x: 36; width: parent.width - 64; height: parent.height }
+            Heading { objectName: "m_crystals_amount"; x: 36; width: parent.width - 64; height: parent.height }
         }
         Balance {
             objectName: "m_accelerators_button"
@@ -52,8 +52,6 @@ SlidingPanel {
     }
 
     ScrollList {
-        readonly property real crystals: Number(balance.text)
-
         objectName: "m_scroll_rect"
         anchors.fill: parent
         spacing: 6

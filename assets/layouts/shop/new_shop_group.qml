@@ -4,8 +4,6 @@ import Kit
 Row {
     readonly property real cellWidth: Math.floor((width + spacing) / Math.max(1, children.length) - spacing)
     readonly property real tileHeight: Math.max(0, ...Array.from(children, tile => tile.neededHeight))
-    // The player's balance, by which the tiles light their buttons.
-    readonly property real crystals: parent?.parent?.parent?.crystals ?? 0
 
     objectName: "new_shop_group"
     width: parent?.cellWidth ?? 0
