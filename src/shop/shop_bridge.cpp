@@ -3,6 +3,9 @@
 #include "shop/ads.h"
 #include "shop/free_reward_controller.h"
 #include "shop/mediation_ads.h"
+#include "shop/purchaser.h"
+#include "shop/shop_controller.h"
+#include "shop/special_offer_controller.h"
 
 namespace velmora {
 
@@ -45,6 +48,26 @@ bool shop_bridge::is_free_reward_renewal_blocked() const
 void shop_bridge::reset_interstitial_cooldown()
 {
     ads::instance().initialize_interstitial_ads_and_reset_cooldown(false);
+}
+
+void shop_bridge::start_purchaser()
+{
+    purchaser::instance().initialize();
+}
+
+void shop_bridge::apply_no_ads_pass()
+{
+    shop_controller::apply_no_ads_pass();
+}
+
+bool shop_bridge::is_purchasing() const
+{
+    return purchaser::instance().is_purchasing();
+}
+
+bool shop_bridge::is_special_offer_renewal_blocked() const
+{
+    return special_offer_controller::s_block_renew;
 }
 
 } // namespace velmora

@@ -18,6 +18,11 @@ private:
     bool is_ad_watched_recently() const override;
     bool is_free_reward_renewal_blocked() const override;
     void reset_interstitial_cooldown() override;
+
+    void start_purchaser() override;
+    void apply_no_ads_pass() override;
+    bool is_purchasing() const override;
+    bool is_special_offer_renewal_blocked() const override;
 };
 
 } // namespace velmora
