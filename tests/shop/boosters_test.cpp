@@ -78,7 +78,7 @@ TEST_F(boosters, multipliers_are_bought_only_after_a_yes_and_down_to_the_last_cr
     for (auto const* tile : {"multiplier_shop_item[0]", "multiplier_shop_item[1]", "multiplier_shop_item[2]"}) {
         press(tile);
         answer("m_yes_button");
-        dismiss("reward_receive_controller");
+        EXPECT_EQ(dismiss_results(), 1);
     }
     EXPECT_EQ(stored()->common.crystals, 0);
     EXPECT_EQ(stored()->worlds.get(0).permanent_multipliers, before + 3 + 12 + 27);

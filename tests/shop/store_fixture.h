@@ -54,7 +54,7 @@ protected:
             if (player().visible("thanks_for_purchasing"))
                 player().tap("thanks_for_purchasing/m_window");
             else if (player().visible("reward_receive_controller"))
-                player().tap("reward_receive_controller/m_window");
+                player().tap("reward_receive_controller/m_ok");
             else
                 break;
             player().wait(1.5);

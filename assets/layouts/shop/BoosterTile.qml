@@ -7,5 +7,5 @@ ShopTile {
 
     currency: "inline/mind_crystal"
 
-    Tag { objectName: "m_small_amount_text"; x: 6; y: 6; size: 13; tone: root.accent; visible: text !== "" }
+    Tag { objectName: "m_small_amount_text"; x: 5; y: 5; tone: root.accent; visible: text !== "" }
 }

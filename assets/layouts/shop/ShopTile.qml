@@ -20,7 +20,7 @@ Panel {
         GradientStop { position: 0.7; color: Theme.raised }
     }
 
-    Sprite { id: picture; objectName: "m_product_image"; x: Math.round((root.width - width) / 2); y: 12; size: 64 }
+    Sprite { id: picture; objectName: "m_product_image"; x: Math.round((root.width - width) / 2); y: 18; size: 64 }
     Stack {
         id: lines
         x: 6
