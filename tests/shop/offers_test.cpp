@@ -7,6 +7,8 @@ namespace {
 
 class offers : public store_fixture {
 protected:
+    offers() { set_remote("show_offer_on_start", "false"); }
+
     void open_rotating(int version, std::int64_t seconds_left = day)
     {
         auto& common = data().common;
@@ -77,7 +79,6 @@ TEST_F(offers, the_welcome_pack_loses_its_stamp_once_paid_and_outstays_its_end)
 {
     set_remote("special_offers_version", "1");
     set_remote("sessions_for_first_time_buyer_offer", "0");
-    set_remote("show_offer_on_start", "false");
     start_with_store();
     play("wait 0.1\ntap m_first_time_buyer_specrial_offer_button\nwait 1");
     EXPECT_TRUE(player().visible("m_first_time_image"));

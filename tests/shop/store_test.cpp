@@ -77,7 +77,8 @@ TEST_F(store, a_kill_at_any_step_leaves_the_goods_or_no_transaction)
 
     for (auto const& kill : kills) {
         quit();
-        options.game.engine.profile = kill.profile;
+        fs::remove_all(options.game.engine.profile);
+        fs::rename(kill.profile, options.game.engine.profile);
         start_with_store();
         player().wait(0.5);
         EXPECT_EQ(stored()->common.crystals, kill.paid ? small_amount : 0) << kill.profile;
