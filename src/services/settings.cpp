@@ -19,8 +19,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(deployment_settings, app_version, package_id,
     adjust_tutorial_event, adjust_reset_event, adjust_reset_events, second_world_event, third_world_event,
     all_items_event, rewarded_without_ad_event, interstitial_event, max_number_events, world_finished_events,
     one_time_events, appsflyer_dev_key, tenjin_api_key, attribution_source_network, attribution_source_campaigns,
-    ad_sdk_key, ad_sdk_name, ad_platform_name, ad_revenue_source, rewarded_ad_unit_id, interstitial_ad_unit_id,
-    standby_ad_unit_id, standby_test_ad_unit_id, ad_network_tags)
+    ad_sdk_key, ad_sdk_name, ad_event_prefix, ad_platform_name, ad_revenue_source, rewarded_ad_unit_id,
+    interstitial_ad_unit_id, standby_ad_unit_id, standby_test_ad_unit_id, ad_network_tags)
 
 namespace {
 

@@ -71,6 +71,7 @@ struct deployment_settings {
 
     std::string ad_sdk_key;
     std::string ad_sdk_name;
+    std::string ad_event_prefix;
     std::string ad_platform_name;
     std::string ad_revenue_source;
     std::string rewarded_ad_unit_id;

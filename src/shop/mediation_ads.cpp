@@ -61,7 +61,7 @@ mediation_ads& mediation_ads::instance()
 
 void mediation_ads::log_event(std::string const& ending)
 {
-    analytics::log_event(services::settings().ad_sdk_name + ending);
+    analytics::log_event(services::settings().ad_event_prefix + ending);
 }
 
 void mediation_ads::initialize(ads::action on_ready, bool use_interstitials, bool reset_previous_consent)

@@ -25,7 +25,7 @@ public:
     static constexpr double display_timeout_seconds = 10;
 
     static mediation_ads& instance();
-    // Sends the analytics event that is named by the service's short name and this ending.
+    // Sends the analytics event that is named by the deployment's prefix for ads and this ending.
     static void log_event(std::string const& ending);
 
     // Returns at once. Attribution starts when the service is ready.

@@ -202,7 +202,7 @@ TEST_F(time_travel_offer, reports_one_choice_and_follows_the_pass)
 {
     using choice = watch_before_dark_energy_controller::enum_result_value;
 
-    start_playing();
+    start_playing(false, 0);
     auto const offer
         = engine::instantiate<watch_before_dark_energy_controller>(disasters_controller::instance->m_popups);
     std::string const path = "watch_before_dark_energy_controller/";
@@ -216,6 +216,12 @@ TEST_F(time_travel_offer, reports_one_choice_and_follows_the_pass)
         player().tap(path + button);
         expect_game_goes_on();
     };
+
+    // With no ad loaded, the watch button takes no taps during the first seconds of play.
+    show();
+    player().tap(path + "m_watch_button");
+    EXPECT_THAT(choices, testing::IsEmpty());
+    player().wait(5);
 
     for (auto const* button : {"m_watch_button", "m_skip_button", "m_close_button"}) {
         show();

@@ -64,7 +64,7 @@ protected:
         return sounds.volume_of(sounds.m_warp) == 0;
     }
 
-    static std::string sdk_event(std::string const& ending) { return services::settings().ad_sdk_name + ending; }
+    static std::string sdk_event(std::string const& ending) { return services::settings().ad_event_prefix + ending; }
 
     void expect_game_goes_on()
     {

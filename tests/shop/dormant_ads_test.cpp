@@ -33,13 +33,13 @@ public:
 class dormant_ads : public ads_fixture {
 protected:
     template <typename Component>
-    static Component* place()
+    static Component* place(auto... arguments)
     {
         auto const holder = engine::instantiate("ui/ui_block", engine::scene_root());
         holder.set_active(true);
         holder.set_bool("enabled", false);
         holder.set_name("holder");
-        return engine::attach<Component>(holder).get();
+        return engine::attach<Component>(holder, arguments...).get();
     }
 
     void start_from_campaign(std::string const& campaign)
@@ -162,8 +162,9 @@ TEST_F(dormant_ads, alternate_flows_end_although_their_adapters_send_nothing)
 
     ads standby(standby_only, false);
     EXPECT_FALSE(ask(standby)) << "with no adapter";
-    standby_rewarded_ads::instance = place<standby_rewarded_ads>();
+    standby_rewarded_ads::instance = place<standby_rewarded_ads>(standby_only);
     EXPECT_FALSE(ask(standby)) << "with one that shows nothing";
+    EXPECT_THAT(player().events(), Contains("invalid_store"));
     tunables().always_available_ads = false;
     EXPECT_FALSE(ask(standby)) << "with one that never loads";
 

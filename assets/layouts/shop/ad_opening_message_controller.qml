@@ -4,14 +4,9 @@ import Kit
 CentrePopup {
     objectName: "ad_opening_message_controller"
     titleKey: "AD_OPENING_TITLE"
-    accent: Theme.gold
     closable: false
     windowWidth: 340
 
-    Spinner {
-        anchors.horizontalCenter: parent.horizontalCenter
-        size: 84
-        tint: Theme.gold
-    }
+    Spinner { anchors.horizontalCenter: parent.horizontalCenter; size: 84 }
     BodyText { textKey: "AD_OPENING_MESSAGE"; color: Theme.muted }
 }
