@@ -1,5 +1,6 @@
 #include "game/game.h"
 
+#include "account/enable_cloud_save_notification_controller.h"
 #include "app/application.h"
 #include "app/model_reports.h"
 #include "app/network_time.h"
@@ -50,6 +51,7 @@ void register_components()
     register_ui_components();
     register_number_components();
     engine::register_component<changes_notifier_helper>("changes_notifier_helper");
+    engine::register_component<enable_cloud_save_notification_controller>("enable_cloud_save_notification_controller");
     engine::register_component<info_button_controller>("info_button_controller");
 }
 

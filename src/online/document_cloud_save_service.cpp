@@ -14,8 +14,6 @@
 #include "services/document_database.h"
 #include "services/services.h"
 
-#include <algorithm>
-
 namespace velmora {
 
 namespace {
@@ -36,14 +34,6 @@ services::document_path path_of(std::string user_id)
     return {"users", std::move(user_id)};
 }
 
-int count_worlds(common_save_data const& common)
-{
-    int count = 1;
-    for (int index = 1; index < common_save_data::world_count; ++index)
-        count += std::ranges::count(common.unlocked_worlds, index) > 0 ? 1 : 0;
-    return count;
-}
-
 cloud_document_data to_cloud_document(save_data const& data)
 {
     cloud_document_data document{.data = save_data_json_serializer::serialize(data)};
@@ -57,7 +47,7 @@ cloud_document_data to_cloud_document(save_data const& data)
     summary.mind_crystals = static_cast<std::int32_t>(data.common.crystals);
     summary.power_crystals = static_cast<std::int32_t>(data.common.power_crystals);
     summary.reality_crystals = static_cast<std::int32_t>(data.common.reality_crystals);
-    summary.worlds_count = count_worlds(data.common);
+    summary.worlds_count = data.common.count_open_worlds();
     summary.is_data_compressed = context::current().m_config.use_firestore_save_data_compression;
     if (summary.is_data_compressed)
         document.data = helpers::string_compression::compress(document.data);
@@ -74,6 +64,7 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
 
     auto const path = path_of(cloud_backend::get_user_id());
     if (!allow_creation) {
+        bool const was_enabled = app.data->cloud_save_data.enabled;
         auto const existing = co_await documents().get(path);
         if (!existing.ok())
             co_return failure{existing.error()};
@@ -82,6 +73,9 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
         // Meanwhile the player may have given this document up for the cloud's, or begun to delete the account.
         if (!app.saving_allowed)
             co_return failure{saving_is_off};
+        // A sign-in switches cloud saving off to protect the account's copy, at times just after an upload has begun.
+        if (was_enabled && !app.data->cloud_save_data.enabled)
+            co_return failure{"cloud saving was switched off"};
     }
 
     // After a universe switch these are two documents.

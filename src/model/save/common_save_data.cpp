@@ -1,6 +1,16 @@
 #include "model/save/common_save_data.h"
 
+#include <algorithm>
+
 namespace velmora {
+
+int common_save_data::count_open_worlds() const
+{
+    int count = 1;
+    for (int index = 1; index < world_count; ++index)
+        count += std::ranges::count(unlocked_worlds, index) > 0 ? 1 : 0;
+    return count;
+}
 
 void common_save_data::add_watched_ad(std::int64_t time)
 {

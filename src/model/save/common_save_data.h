@@ -59,6 +59,9 @@ struct common_save_data {
 
     bool is_game_event() const { return world_index >= events_start_index; }
 
+    // The first universe and each other one that is unlocked.
+    int count_open_worlds() const;
+
     // Appends to the history of watched ads, which keeps only the latest.
     void add_watched_ad(std::int64_t time);
 

@@ -15,7 +15,13 @@ Item {
         Indicator { objectName: "m_button_reality_crystals"; width: 86; source: "reality_crystals"; icon: "inline/reality_crystal" }
         Indicator { objectName: "m_button_multipliers"; width: 86; source: "permanent_multiplier"; icon: "icons/multiplier" }
     }
-    IconButton { objectName: "m_menu_button"; x: parent.width - 52; y: 2; width: 48; height: 48; icon: "ui/menu" }
+    IconButton {
+        objectName: "m_menu_button"
+        x: parent.width - 52; y: 2; width: 48; height: 48
+        icon: "ui/menu"
+
+        CloudBadge {}
+    }
 
     Pressable {
         objectName: "m_equivalent_button"

@@ -1,8 +1,8 @@
-#include "app/recent_login_required_controller.h"
+#include "ui/notice_popup.h"
 
 namespace velmora {
 
-routine recent_login_required_controller::show_and_wait()
+routine notice_popup::show_and_wait()
 {
     begin_showing();
     co_await appear();

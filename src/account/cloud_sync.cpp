@@ -1,0 +1,89 @@
+#include "account/cloud_sync.h"
+
+#include "account/choose_cloud_save_data_source_controller.h"
+#include "account/scoped_fence.h"
+#include "app/application.h"
+#include "app/network_time.h"
+#include "common/debug.h"
+#include "common/helpers.h"
+#include "common/localization.h"
+#include "model/live.h"
+#include "screens/main/disasters_controller.h"
+#include "ui/common_congrats.h"
+
+namespace velmora::cloud_sync {
+
+namespace {
+
+// The switch goes on only once the copy exists: later uploads may not create it, so a game that was closed during
+// this one would call itself synced for ever.
+task<bool> make_first_copy()
+{
+    if (!co_await upload(true))
+        co_return false;
+    set_enabled(true);
+    application::instance().subscribe_on_user_data_change();
+    co_return true;
+}
+
+} // namespace
+
+bool is_enabled()
+{
+    return live::document().cloud_save_data.enabled;
+}
+
+void set_enabled(bool enabled)
+{
+    live::document().cloud_save_data.enabled = enabled;
+    live::save();
+}
+
+std::string synced_ago_text()
+{
+    auto const elapsed = network_time::instance().get_time() - live::document().cloud_save_data.last_sync_time;
+    return format_text(localization::localize("SYNCED_X_AGO"), helpers::to_string_dhms(elapsed));
+}
+
+task<outcome> connect(result_callback on_chosen)
+{
+    // A switch left on by an earlier account would let the periodic upload overwrite this account's copy unasked.
+    set_enabled(false);
+
+    scoped_fence const fence;
+    auto const downloaded = co_await application::instance().m_cloud_save_service_interface->download_save_data();
+    if (!downloaded.ok()) {
+        debug::error("The cloud copy could not be downloaded: " + downloaded.error());
+        co_return outcome::failed;
+    }
+
+    auto const& copy = downloaded.value();
+    debug::error("download_save_data finished:" + to_text(copy.has_value()));
+    if (!disasters_controller::instance)
+        co_return outcome::failed;
+    if (copy) {
+        auto const& choice = disasters_controller::instance->m_choose_cloud_save_data_source_controller;
+        routine_runner::execute(choice->show_and_wait(*copy, std::move(on_chosen)));
+        co_return outcome::player_is_choosing;
+    }
+    fence.destroy();
+    co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
+}
+
+task<bool> upload(bool allow_creation)
+{
+    scoped_fence const fence;
+    auto& app = application::instance();
+    auto const uploaded = co_await app.m_cloud_save_service_interface->upload_save_data(app.data, allow_creation);
+    if (!uploaded.ok())
+        debug::error("The cloud copy could not be written: " + uploaded.error());
+    co_return uploaded.ok();
+}
+
+void tell_if_failed(bool succeeded)
+{
+    if (!succeeded)
+        routine_runner::execute(common_congrats::show_shared(localization::localize("CLOUD_SAVE_FAILED")));
+}
+
+} // namespace velmora::cloud_sync

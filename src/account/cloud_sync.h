@@ -1,0 +1,31 @@
+#pragma once
+
+#include "common/routine_runner.h"
+
+#include <functional>
+#include <string>
+
+// The steps of cloud saving that the account screens share. Each of the tasks blocks input while it runs.
+namespace velmora::cloud_sync {
+
+enum class outcome { enabled, player_is_choosing, failed };
+
+// Is told whether what the player chose has been carried out.
+using result_callback = std::function<void(bool succeeded)>;
+
+bool is_enabled();
+// Saves the switch at once.
+void set_enabled(bool enabled);
+std::string synced_ago_text();
+
+// Starts cloud saving for the account that is signed in. Without a cloud copy it makes one; with one it opens the
+// choice between the two, which later calls `on_chosen`. Cloud saving stays off until then.
+task<outcome> connect(result_callback on_chosen);
+
+// Writes the live document over the cloud copy.
+task<bool> upload(bool allow_creation);
+
+// For the screens that have no error line of their own.
+void tell_if_failed(bool succeeded);
+
+} // namespace velmora::cloud_sync
