@@ -7,4 +7,5 @@ PriceButton {
     labelName: "m_price_text"
     captionKey: "SHOP_BUY"
     width: 112
+    affordable: text !== ""
 }
