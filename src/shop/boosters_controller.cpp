@@ -35,13 +35,14 @@ constexpr double gift_visibility_bias = 50;
 routine boosters_controller::show()
 {
     live::model().m_changes_notifier.visited("boosters");
-    fill();
+    fill(pace::section_per_frame);
     m_scroll_rect.scroll_to_top();
     co_await open();
 }
 
 routine boosters_controller::hide()
 {
+    m_filling.stop();
     m_buy_subscriptions.cancel();
     purchaser::instance().on_shop_closed();
     disasters_controller::instance->on_sliding_window_self_closed();
@@ -60,34 +61,29 @@ void boosters_controller::update_parameters()
     m_crystals_amount.set(to_text(live::common().crystals));
 }
 
-void boosters_controller::fill()
+void boosters_controller::fill(pace speed)
 {
+    m_filling.stop();
     m_buy_subscriptions.cancel();
     begin_showing();
     m_items.clear();
+    m_forced_ads_removal_remainder.set_active(false);
     update_parameters();
     bind_header();
     live::model().m_on_no_ads_pass_ended.subscribe(m_subscriptions, [this] { fill(); });
     live::model().m_on_premium_pass_ended.subscribe(m_subscriptions, [this] { fill(); });
+    m_filling = routine_runner::execute(add_sections(speed));
+}
 
-    auto const& tunables = live::tunables();
-    add_time_warps();
-    add_multipliers();
-    if (tunables.show_accelerators_in_shop || tunables.show_ad_watch_energy_boost_in_shop)
-        add_accelerators_and_ad_boost();
-    if (tunables.show_no_ads_pass_in_shop && !live::model().is_no_ads_pass_active())
-        add_no_ads_pass();
-    if (application::instance().m_is_developer) {
-        live::common().no_ads_forever = false;
-        live::save();
+routine boosters_controller::add_sections(pace speed)
+{
+    using self = boosters_controller;
+    for (auto const add : {&self::add_time_warps, &self::add_multipliers, &self::add_accelerators_and_ad_boost,
+             &self::add_ad_removals, &self::add_free_gift, &self::add_mind_crystals, &self::add_premium_pass}) {
+        if (speed == pace::section_per_frame)
+            co_await next_frame();
+        (this->*add)();
     }
-    if (tunables.show_no_ads_forever_in_shop && !live::common().no_ads_forever)
-        add_no_ads_pack(0);
-    if (live::model().use_free_gift_time_warp())
-        add_free_gift();
-    add_mind_crystals();
-    if (tunables.show_premium_pass_in_shop)
-        add_premium_pass();
 }
 
 void boosters_controller::bind_header()
@@ -126,6 +122,8 @@ void boosters_controller::add_multipliers()
 void boosters_controller::add_accelerators_and_ad_boost()
 {
     auto const& tunables = live::tunables();
+    if (!tunables.show_accelerators_in_shop && !tunables.show_ad_watch_energy_boost_in_shop)
+        return;
     auto const section = m_items.add_group();
     if (tunables.show_accelerators_in_shop) {
         section->add_accelerator_item(m_subscriptions, false, tunables.accelerator_price,
@@ -140,10 +138,18 @@ void boosters_controller::add_accelerators_and_ad_boost()
     }
 }
 
-void boosters_controller::add_no_ads_pass()
+void boosters_controller::add_ad_removals()
 {
-    m_items.add_separator("NO_ADS_PASS");
-    m_items.add<no_ads_pass_controller>()->fill(m_buy_subscriptions, buy_and_refill());
+    if (live::tunables().show_no_ads_pass_in_shop && !live::model().is_no_ads_pass_active()) {
+        m_items.add_separator("NO_ADS_PASS");
+        m_items.add<no_ads_pass_controller>()->fill(m_buy_subscriptions, buy_and_refill());
+    }
+    if (application::instance().m_is_developer) {
+        live::common().no_ads_forever = false;
+        live::save();
+    }
+    if (live::tunables().show_no_ads_forever_in_shop && !live::common().no_ads_forever)
+        add_no_ads_pack(0);
 }
 
 void boosters_controller::add_no_ads_pack(int version)
@@ -163,6 +169,8 @@ void boosters_controller::add_no_ads_pack(int version)
 
 void boosters_controller::add_free_gift()
 {
+    if (!live::model().use_free_gift_time_warp())
+        return;
     m_items.add_separator("FREE");
     auto const gift = m_items.add<free_gift_time_warp_item>();
     m_new_free_gift_time_warp_item = gift->root();
@@ -182,6 +190,8 @@ void boosters_controller::add_mind_crystals()
 
 void boosters_controller::add_premium_pass()
 {
+    if (!live::tunables().show_premium_pass_in_shop)
+        return;
     m_items.add_separator("PREMIUM_PASS");
     if (live::model().is_premium_pass_active())
         m_items.add<premium_pass_remain_controller>();

@@ -20,15 +20,19 @@ public:
     routine hide() override;
 
 private:
+    // An opening spreads the work over the slide, which keeps it smooth. An open page must not flicker.
+    enum class pace { at_once, section_per_frame };
+
     void on_frame() override { update_parameters(); }
     void update_parameters();
 
-    void fill();
+    void fill(pace speed = pace::at_once);
+    routine add_sections(pace speed);
     void bind_header();
     void add_time_warps();
     void add_multipliers();
     void add_accelerators_and_ad_boost();
-    void add_no_ads_pass();
+    void add_ad_removals();
     void add_no_ads_pack(int version);
     void add_free_gift();
     void add_mind_crystals();
@@ -58,6 +62,7 @@ private:
     engine::ref<scroll_to_selected> m_scroll_to_selected = child<scroll_to_selected>("m_scroll_rect");
 
     shop_list m_items{m_scroll_rect.content()};
+    routine_handle m_filling;
     engine::object m_new_free_gift_time_warp_item;
     // The store products' bindings, which rest while a store purchase runs.
     subscriptions m_buy_subscriptions;
