@@ -1,5 +1,6 @@
 #include "shop/store_fixture.h"
 
+#include "shop/iap_button.h"
 #include "shop/new_shop_group.h"
 #include "shop/pass_widgets.h"
 #include "shop/purchasing.h"
@@ -244,6 +245,27 @@ TEST_F(store, the_pass_widget_for_other_screens_sells_and_then_counts_down)
 
     EXPECT_FALSE(player().visible("no_ads_pass_outside_shop_controller/m_buy_holder"));
     EXPECT_THAT(player().text("m_remain_holder/m_remain_text"), testing::HasSubstr("29d"));
+}
+
+TEST_F(store, a_self_selling_button_waits_for_the_store)
+{
+    launch();
+    local().calls().stall("store.initialize");
+    reach_game();
+    auto const card = engine::instantiate("shop/no_ads_pass_controller", disasters_controller::instance->m_popups);
+    card.child("m_price_text").set_name("m_price");
+    engine::button const button = card.child("m_buy_button");
+    subscriptions bindings;
+    bool bought = false;
+    engine::attach<iap_button>(button)->set_product_id(
+        bindings, id_of("small_crystals_amount"), [&](bool result) { bought = result; });
+    EXPECT_FALSE(button.interactable());
+
+    local().calls().restore("store.initialize");
+    player().wait(0.5);
+    EXPECT_EQ(player().text("no_ads_pass_controller/m_price"), "4.99 USD");
+    buy("no_ads_pass_controller/m_buy_button");
+    EXPECT_TRUE(bought);
 }
 
 TEST(shop_section, old_amounts_round_ties_to_even)

@@ -8,7 +8,13 @@ SlidingPanel {
 
         width: parent.cellWidth
 
-        Panel { anchors.fill: parent; anchors.topMargin: 3; anchors.bottomMargin: 3; radius: height / 2; color: Theme.well }
+        Panel {
+            anchors.fill: parent
+            anchors.topMargin: 3
+            anchors.bottomMargin: 3
+            radius: height / 2
+            color: Theme.well
+        }
         Sprite { id: picture; x: 8; y: 9; size: 26 }
         Sprite { id: mark; x: parent.width - 26; y: 14; size: 16; sprite: "ui/info"; tint: Theme.muted }
     }
@@ -61,9 +67,19 @@ SlidingPanel {
             highlight: Theme.gold
             visible: false
 
-            IconLabel { icon: "icons/no_ads_pass"; iconSize: 28; height: 28; size: 15; textKey: "SHOP_REMOVES_FORCED_ADS" }
+            IconLabel {
+                icon: "icons/no_ads_pass"
+                iconSize: 28
+                height: 28
+                size: 15
+                textKey: "SHOP_REMOVES_FORCED_ADS"
+            }
         }
     }
     GiftArrow { objectName: "m_up_move_to_free_time_warp_button"; y: 6; icon: "ui/arrow_up" }
-    GiftArrow { objectName: "m_down_move_to_free_time_warp_button"; y: parent.height - height - 10; icon: "ui/arrow_down" }
+    GiftArrow {
+        objectName: "m_down_move_to_free_time_warp_button"
+        y: parent.height - height - 10
+        icon: "ui/arrow_down"
+    }
 }

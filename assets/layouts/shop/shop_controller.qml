@@ -19,7 +19,14 @@ CentrePopup {
         color: Theme.well
 
         Label { x: 18; width: 90; height: parent.height; size: 14; color: Theme.muted; textKey: "SHOP_YOU_HAVE" }
-        IconLabel { objectName: "m_crystals_amount"; x: 104; width: 124; height: parent.height; size: 20; icon: "inline/mind_crystal" }
+        IconLabel {
+            objectName: "m_crystals_amount"
+            x: 104
+            width: 124
+            height: parent.height
+            size: 20
+            icon: "inline/mind_crystal"
+        }
     }
     Stack { objectName: "m_items"; spacing: 8 }
 }
