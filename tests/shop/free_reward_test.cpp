@@ -108,7 +108,8 @@ TEST_F(free_rewards, a_game_without_ads_has_no_combined_reward_but_keeps_the_sep
     start_playing();
     EXPECT_FALSE(player().visible("m_free_reward_button"));
 
-    tunables().use_separated_free_rewards = true;
+    set_remote("use_separated_free_rewards", "true");
+    restart();
     give_no_ads_pass();
     press("m_free_reward_button_2");
     press("m_watch_button");
