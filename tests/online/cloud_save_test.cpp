@@ -100,13 +100,16 @@ TEST_F(cloud_save_test, a_failed_write_moves_the_stamp_in_memory_only)
     EXPECT_EQ(saved_stamp(), before);
 }
 
-TEST_F(cloud_save_test, an_upload_under_way_is_dropped_once_saving_is_switched_off)
+TEST_F(cloud_save_test, an_upload_under_way_is_dropped_once_saving_or_cloud_saving_is_switched_off)
 {
     start_signed_in();
     wait_for(upload(true));
-    auto const pending = upload(false);
-    app().saving_allowed = false;
-    EXPECT_FALSE(wait_for(pending).ok());
+    for (bool* const allowed : {&data().cloud_save_data.enabled, &app().saving_allowed}) {
+        *allowed = true;
+        auto const pending = upload(false);
+        *allowed = false;
+        EXPECT_FALSE(wait_for(pending).ok());
+    }
     EXPECT_EQ(local().calls().count("documents.set"), 1u);
 }
 
