@@ -149,6 +149,7 @@ public:
 
     bool buy_energy_upgrade(int row);
     bool buy_dark_energy_upgrade(int row);
+    double get_largest_small_dark_energy_price() const;
     bool is_small_dark_energy_price(double price) const; // Small enough to be paid without a question.
     bool hire_villain(const villain& manager);
     bool hire_mega_discount_villain(const villain& manager);

@@ -59,9 +59,14 @@ bool logic::buy_dark_energy_upgrade(int row)
     return true;
 }
 
+double logic::get_largest_small_dark_energy_price() const
+{
+    return live::world().dark_energy / small_dark_energy_price_divisor;
+}
+
 bool logic::is_small_dark_energy_price(double price) const
 {
-    return price <= live::world().dark_energy / small_dark_energy_price_divisor;
+    return price <= get_largest_small_dark_energy_price();
 }
 
 bool logic::hire_villain(const villain& manager)

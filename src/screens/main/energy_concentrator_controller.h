@@ -1,16 +1,30 @@
 #pragma once
-// STUB
-#include "common/routine_runner.h"
-#include "engine/component.h"
-#include "engine/resources.h"
+
+#include "ui/centre_popup.h"
 
 namespace velmora {
 
-class energy_concentrator_controller : public engine::component {
+// Turns energy into as many power crystals as the player chooses. They are credited and saved before they are shown.
+class energy_concentrator_controller : public centre_popup {
 public:
     static constexpr std::string_view layout = "screens/main/energy_concentrator_controller";
-    using component::component;
-    routine show() { co_return; }
+    using centre_popup::centre_popup;
+
+    routine show();
+
+private:
+    void choose_count(int count);
+    void update_energy_concentrator_ui();
+    void create();
+    routine reward_impl(int num_power_crystals);
+
+    int m_power_crystals_to_create_value = 1;
+
+    engine::text m_energy_to_spend = child("m_energy_to_spend");
+    engine::text m_power_crystals_to_create = child("m_power_crystals_to_create");
+    engine::button m_increase_button = child("m_increase_button");
+    engine::button m_decrease_button = child("m_decrease_button");
+    engine::button m_create_power_crystals_button = child("m_create_power_crystals_button");
 };
 
 } // namespace velmora

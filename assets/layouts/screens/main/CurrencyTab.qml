@@ -1,0 +1,9 @@
+import QtQuick
+import Kit
+
+// A tab with a badge for what has become affordable on its page.
+TabButton {
+    property alias changesName: badge.changesName
+
+    ChangesBadge { id: badge }
+}

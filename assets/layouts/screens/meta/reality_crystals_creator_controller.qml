@@ -1,0 +1,66 @@
+import QtQuick
+import Kit
+import "../main"
+
+CentrePopup {
+    objectName: "reality_crystals_creator_controller"
+    titleKey: "REALITY_CREATOR_TITLE"
+    hero: "inline/reality_crystal"
+    accent: Theme.realityCrystal
+
+    // The whole tile takes the tap. The controller sets its figures.
+    component Exchange: Pressable {
+        id: offer
+
+        property int crystals
+        property int price
+        property bool affordable
+        property string currency
+
+        width: parent.cellWidth
+        height: 124
+
+        Panel { anchors.fill: parent; color: Theme.mix(Theme.raised, Theme.realityCrystal, 0.1) }
+        IconLabel { y: 12; width: parent.width; icon: "inline/reality_crystal"; iconSize: 44; size: 32; text: "+" + offer.crystals }
+        Tag { x: parent.width - width + 4; y: -7; visible: offer.crystals > 1; text: "-10%" }
+        Item {
+            x: 8
+            y: parent.height - height - 8
+            width: parent.width - 2 * x
+            height: 50
+
+            ButtonFace { tone: Theme.affordableFace; rim: Theme.affordable; rimWidth: 2; lit: offer.affordable }
+            IconLabel {
+                width: parent.width
+                height: parent.height - 3
+                icon: "inline/" + offer.currency
+                size: 20
+                text: offer.price
+                color: offer.affordable ? Theme.text : Theme.muted
+            }
+        }
+    }
+
+    Caption { textKey: "REALITY_CREATOR_TEXT"; size: 15 }
+    ValueRow {
+        titleKey: "CRYSTALS_OWNED"
+
+        GlobalValue { anchors.fill: parent; source: "reality_crystals"; horizontalAlignment: Text.AlignRight }
+    }
+    Cells {
+        Stack {
+            spacing: 14
+
+            CrystalStock { objectName: "m_get_more_power_crystals_button"; source: "power_crystals"; tone: Theme.powerCrystal }
+            Exchange { objectName: "m_buy_1rc_using_pc_button"; currency: "power_crystal" }
+            Exchange { objectName: "m_buy_10rc_using_pc_button"; currency: "power_crystal" }
+        }
+        Stack {
+            spacing: 14
+
+            CrystalStock { objectName: "m_get_more_mind_crystals_button"; source: "mind_crystals"; tone: Theme.mindCrystal }
+            Exchange { objectName: "m_buy_1rc_using_mc_button"; currency: "mind_crystal" }
+            Exchange { objectName: "m_buy_10rc_using_mc_button"; currency: "mind_crystal" }
+        }
+    }
+}
