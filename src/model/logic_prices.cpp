@@ -89,9 +89,11 @@ double logic::get_price_of_levels(int index, int num_upgrades) const
 
 double logic::get_price_of_power_crystals_to_create(std::int64_t power_crystals) const
 {
-    // The universes of timed events are priced like the first.
-    const auto& common = live::common();
-    const double growth = power_crystal_price_growth.at(common.is_game_event() ? 0 : common.world_index);
+    // The universes of timed events have no price, so nothing can be created in them.
+    const int world_index = live::common().world_index;
+    if (world_index < 0 || world_index >= std::ssize(power_crystal_price_growth))
+        return no_limit;
+    const double growth = power_crystal_price_growth[world_index];
     const double total
         = static_cast<double>(power_crystals) + static_cast<double>(live::world().power_crystals_created);
     return first_power_crystal_price * std::pow(growth, std::max(0.0, total - 1));

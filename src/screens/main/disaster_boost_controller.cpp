@@ -6,6 +6,7 @@
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
+#include "screens/main/disaster_name.h"
 #include "shop/ads.h"
 #include "ui/common_congrats.h"
 #include "ui/popups2.h"
@@ -44,7 +45,7 @@ void disaster_boost_controller::update()
     m_timer.set(remaining < 0 ? "" : helpers::seconds_to_formated_time(remaining, 3));
     m_progress_current.set_fill(static_cast<float>(remaining) / static_cast<float>(record.boost_duration));
     m_multiplier.set("x" + to_text(record.boost_multiplier));
-    m_desc.set(format_text(is_boosted ? message1 : message0, localization::localize("DN_" + to_text(m_disaster_index)),
+    m_desc.set(format_text(is_boosted ? message1 : message0, disaster_name(m_disaster_index),
         helpers::seconds_to_formated_time(record.boost_duration, 2)));
 }
 

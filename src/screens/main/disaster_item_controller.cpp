@@ -8,6 +8,7 @@
 #include "engine/clock.h"
 #include "model/live.h"
 #include "model/logic.h"
+#include "screens/main/disaster_name.h"
 #include "ui/number_line_ui_controller.h"
 #include "ui/number_with_name_ui_controller.h"
 
@@ -96,7 +97,7 @@ disaster_item_controller::disaster_item_controller(engine::object root, int inde
     for (auto const* name : {"m_icon", "m_notactive_icon", "m_notactive_icon_gray"})
         engine::image(child(name)).set(live::model().m_disasters.at(index).icon);
     for (auto const* name : {"m_name", "m_notactive_name"})
-        engine::text(child(name)).set(localization::localize("DN_" + to_text(index)));
+        engine::text(child(name)).set(disaster_name(index));
     child("m_boost_holder").set_active(live::tunables().use_disaster_boosts);
 }
 

@@ -26,7 +26,8 @@ void info_popup::bind_link(engine::button const& button, action open_screen)
 
 void info_popup::open_crystal_upgrades()
 {
-    routine_runner::execute(disasters_controller::instance->m_upgrades_controller->show());
+    routine_runner::execute(
+        disasters_controller::instance->m_upgrades_controller->show(upgrades_controller::tab_crystals));
 }
 
 } // namespace velmora
