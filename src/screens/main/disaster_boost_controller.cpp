@@ -2,7 +2,6 @@
 
 #include "app/network_time.h"
 #include "common/helpers.h"
-#include "common/localization.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"

@@ -1,7 +1,6 @@
 #include "screens/main/disaster_item_controller.h"
 
 #include "common/helpers.h"
-#include "common/localization.h"
 #include "common/saturating_cast.h"
 #include "common/text_format.h"
 #include "configs/disaster_color_preset.h"
