@@ -20,11 +20,6 @@ protected:
     }
 
     static bool is_lit(std::string const& path) { return engine::button(engine::probe::find(path)).interactable(); }
-
-    static std::unique_ptr<save_data> stored()
-    {
-        return save_data_json_serializer::deserialize(engine::preferences::get(save_data::key_name));
-    }
 };
 
 // The same, once with an ad and once with none to be loaded.

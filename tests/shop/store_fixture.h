@@ -62,11 +62,6 @@ protected:
         return count;
     }
 
-    static std::unique_ptr<save_data> stored()
-    {
-        return save_data_json_serializer::deserialize(engine::preferences::get(save_data::key_name));
-    }
-
     static bool is_gate_open() { return disasters_controller::instance->is_main_screen_only(); }
 };
 

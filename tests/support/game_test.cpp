@@ -5,8 +5,11 @@
 #include "app/scenes.h"
 #include "app/startup_screen.h"
 #include "engine/clock.h"
+#include "engine/preferences.h"
 #include "engine/scene.h"
 #include "model/context.h"
+#include "model/save/save_data.h"
+#include "model/save/save_data_json_serializer.h"
 
 #include <algorithm>
 #include <iostream>
@@ -108,6 +111,11 @@ drive::driver& game_test::player()
 save_data& game_test::data()
 {
     return app_hooks::get().document();
+}
+
+std::unique_ptr<save_data> game_test::stored()
+{
+    return save_data_json_serializer::deserialize(engine::preferences::get(save_data::key_name));
 }
 
 logic& game_test::model()

@@ -45,6 +45,8 @@ protected:
     drive::driver& player();
     services::local_services& local() { return player().game().local_services(); }
     static save_data& data();
+    // The document as it was last written.
+    static std::unique_ptr<save_data> stored();
     static logic& model();
     static config& tunables();
     // How many lines of this launch's log contain the text.

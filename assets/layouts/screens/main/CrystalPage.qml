@@ -28,11 +28,12 @@ Item {
             objectName: "m_power_crystals_upgrade_item"
             visible: false
             highlight: Theme.powerCrystal
-            padding: 20
-            spacing: 12
+            color: Theme.raised
+            padding: 16
+            spacing: 10
 
             Heading { textKey: "UPGRADES_POWER_TITLE"; size: Theme.titleSize }
-            Hero { sprite: "inline/power_crystal"; size: 140; glow: Theme.powerCrystal }
+            Hero { sprite: "inline/power_crystal"; size: 112; glow: Theme.powerCrystal }
             Heading { objectName: "m_current_multiplier"; size: 48; color: Theme.powerCrystal }
             ProgressBar {
                 objectName: "m_progress"

@@ -5,5 +5,5 @@ import Kit
 TabButton {
     property alias changesName: badge.changesName
 
-    ChangesBadge { id: badge }
+    ChangesBadge { id: badge; anchors.topMargin: -7; anchors.rightMargin: -3 }
 }

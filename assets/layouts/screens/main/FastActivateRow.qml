@@ -7,7 +7,7 @@ ListRow {
     iconName: "m_icon"
     framed: false
     titleName: "m_name"
-    color: Theme.mix(Theme.raised, Theme.gold, 0.12)
+    color: Theme.high
     border.color: Theme.gold
 
     BuyButton { objectName: "m_buy_button"; width: 116; textKey: "UPGRADES_BUY_ALL" }

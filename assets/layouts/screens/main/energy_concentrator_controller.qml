@@ -11,6 +11,7 @@ CentrePopup {
     Caption { textKey: "CONCENTRATOR_TEXT"; size: 15 }
     Card {
         highlight: Theme.powerCrystal
+        color: Theme.raised
 
         Item {
             width: parent.cellWidth
@@ -30,7 +31,7 @@ CentrePopup {
     }
     Card {
         sunken: true
-        spacing: 4
+        spacing: 6
 
         Caption { textKey: "CONCENTRATOR_PRICE" }
         Heading { objectName: "m_energy_to_spend"; height: 28; size: 20 }
