@@ -16,11 +16,13 @@ protected:
     void start_in(int world_index = 0)
     {
         set_remote("show_offer_on_start", "false");
-        set_save(fmt::format(
-            R"({{"common": {{"tutorial": false, "unlocked_worlds": [0, 1], "world_index": {}}}}})", world_index));
+        set_save(fmt::format(R"({{"common": {{"unlocked_worlds": [0, 1], "world_index": {}}}}})", world_index));
         start();
+        live::common().tutorial = false;
+        live::common().tutorial_step = 5;
         // Out of reach, so that no congratulation opens.
         live::world().maximum_atoms_achieved = 1e307;
+        restart();
         player().events();
     }
 
