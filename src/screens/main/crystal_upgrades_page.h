@@ -13,6 +13,8 @@ class reality_crystals_upgrade_item_controller;
 // steps of the power-crystal upgrade. Each purchase is saved at once.
 class crystal_upgrades_page : public base_controller {
 public:
+    static constexpr std::string_view layout = "screens/main/crystal_upgrades_page";
+
     explicit crystal_upgrades_page(engine::object root);
 
     void scroll_to_top() const { m_list.scroll_to_top(); }

@@ -1,6 +1,7 @@
 #include "screens/main/offer_list.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velmora {
 
@@ -39,7 +40,9 @@ engine::button offer_list::buy_button(std::size_t position)
 
 void offer_list::on_frame()
 {
-    make_rows(m_rows.size() + rows_per_frame);
+    // The first frame has the window itself to make.
+    if (!std::exchange(m_is_first_frame, false))
+        make_rows(m_rows.size() + rows_per_frame);
 }
 
 void offer_list::make_rows(std::size_t count)

@@ -30,6 +30,7 @@ private:
     std::vector<offer> m_offers;
     std::vector<engine::ref<upgrade_item_controller>> m_rows;
     engine::ref<upgrade_item_controller> m_tapped_row;
+    bool m_is_first_frame = true;
 
     engine::scroll_view m_list = child("m_list");
     engine::object m_sold_out = child("m_sold_out");

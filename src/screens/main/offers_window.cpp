@@ -15,19 +15,21 @@ constexpr double seconds_between_updates = 0.03;
 
 } // namespace
 
-void offers_window::add_tab(std::string_view button, std::string tracker)
+void offers_window::add_tab(std::string_view button, std::string tracker, action on_selected)
 {
-    m_tabs.push_back({child<tab_button_controller>(button), std::move(tracker)});
+    m_tabs.push_back({child<tab_button_controller>(button), std::move(tracker), std::move(on_selected)});
 }
 
 void offers_window::begin_showing_tab(std::size_t tab)
 {
     begin_showing();
     bind_close_button();
-    for (auto const& [button, tracker] : m_tabs) {
-        button->subscribe(m_subscriptions, [tracker](bool is_selected) {
-            if (is_selected)
-                live::model().m_changes_notifier.visited(tracker);
+    for (auto const& tracked : m_tabs) {
+        tracked.button->subscribe(m_subscriptions, [tracked](bool is_selected) {
+            if (!is_selected)
+                return;
+            live::model().m_changes_notifier.visited(tracked.tracker);
+            tracked.on_selected();
         });
     }
     m_tabs.at(tab).button->select();
@@ -49,9 +51,9 @@ routine offers_window::hide()
 
 void offers_window::update()
 {
-    for (auto const& [button, tracker] : m_tabs) {
-        if (button->is_selected())
-            live::model().m_changes_notifier.visited(tracker);
+    for (auto const& tracked : m_tabs) {
+        if (tracked.button->is_selected())
+            live::model().m_changes_notifier.visited(tracked.tracker);
     }
 }
 

@@ -22,7 +22,7 @@ public:
 
 protected:
     // The tabs are numbered in the order in which they are added.
-    void add_tab(std::string_view button, std::string tracker);
+    void add_tab(std::string_view button, std::string tracker, action on_selected = [] {});
     // Starts a showing on that tab, with both lists at their top.
     void begin_showing_tab(std::size_t tab);
     // Runs at the start of a showing and then every few frames.
@@ -35,6 +35,7 @@ private:
     struct tracked_tab {
         engine::ref<tab_button_controller> button;
         std::string tracker;
+        action on_selected;
     };
 
     void on_frame() override;

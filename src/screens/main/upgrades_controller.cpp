@@ -45,11 +45,10 @@ upgrades_controller::upgrades_controller(engine::object root)
     : offers_window(std::move(root))
     , m_energy_fast_activate(child<fast_activate_item_controller>("m_energy_fast_activate"))
     , m_dark_energy_fast_activate(child<fast_activate_item_controller>("m_dark_energy_fast_activate"))
-    , m_crystals_page(child<crystal_upgrades_page>("m_crystals_page"))
 {
     add_tab("m_tab_button_energy", "upgrades_energy");
     add_tab("m_tab_button_dark_energy", "upgrades_dark_energy");
-    add_tab("m_tab_button_crystals", "upgrades_crystals");
+    add_tab("m_tab_button_crystals", "upgrades_crystals", [this] { m_crystals_page.get(); });
 }
 
 routine upgrades_controller::show(tab_name tab)
@@ -59,7 +58,8 @@ routine upgrades_controller::show(tab_name tab)
     set_up_fast_activate(*m_dark_energy_fast_activate, currency::dark_energy);
     for (auto const paid_with : {currency::energy, currency::dark_energy})
         list_of(paid_with).set_offers(make_offers(paid_with));
-    m_crystals_page->scroll_to_top();
+    if (auto const* page = m_crystals_page.if_made())
+        page->scroll_to_top();
     co_await open();
 }
 

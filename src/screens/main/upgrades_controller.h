@@ -38,7 +38,7 @@ private:
 
     engine::ref<fast_activate_item_controller> const m_energy_fast_activate;
     engine::ref<fast_activate_item_controller> const m_dark_energy_fast_activate;
-    engine::ref<crystal_upgrades_page> const m_crystals_page;
+    engine::lazy<crystal_upgrades_page> const m_crystals_page{child("m_crystals_page")};
 };
 
 } // namespace velmora

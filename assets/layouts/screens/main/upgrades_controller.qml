@@ -51,5 +51,5 @@ SlidingPanel {
 
         FastActivateRow { objectName: "m_dark_energy_fast_activate"; descriptionKey: "UPGRADES_BUY_ALL_DARK_ENERGY" }
     }
-    CrystalPage { id: crystalsPage; objectName: "m_crystals_page" }
+    Item { id: crystalsPage; objectName: "m_crystals_page"; anchors.fill: parent; visible: false }
 }

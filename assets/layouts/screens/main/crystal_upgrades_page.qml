@@ -3,8 +3,8 @@ import Kit
 
 // The crystal balances over the upgrades that they pay for.
 Item {
+    objectName: "crystal_upgrades_page"
     anchors.fill: parent
-    visible: false
 
     Cells {
         id: balances
