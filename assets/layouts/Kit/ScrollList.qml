@@ -18,7 +18,16 @@ Flickable {
     flickableDirection: Flickable.VerticalFlick
     clip: true
 
-    Stack { id: stack; width: root.width; spacing: 8; topPadding: 2; bottomPadding: 8 }
+    Stack {
+        id: stack
+
+        readonly property real viewHeight: root.height
+
+        width: root.width
+        spacing: 8
+        topPadding: 2
+        bottomPadding: 8
+    }
     Rectangle {
         parent: root
         x: root.width - width

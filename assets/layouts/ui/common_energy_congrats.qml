@@ -20,5 +20,5 @@ CentrePopup {
         ValueWithPower { objectName: "m_dark_energy"; icon: "icons/dark_energy"; size: 28; color: Theme.darkEnergy }
         NumberLine { objectName: "m_dark_energy2"; icon: "icons/dark_energy"; size: 28; color: Theme.darkEnergy }
     }
-    BodyText { objectName: "m_lower_lable" }
+    BodyText { objectName: "m_lower_lable"; visible: text !== "" }
 }

@@ -6,11 +6,22 @@ Item {
     id: root
 
     property color surface: Theme.raised
+    readonly property real aspect: 0.45
 
     width: parent?.cellWidth
-    implicitHeight: Math.round(width * 0.45)
+    implicitHeight: Math.round(width * aspect)
 
-    Sprite { objectName: "m_image"; width: root.width; height: root.height; fillMode: Image.Stretch }
+    Item {
+        anchors.fill: parent
+        clip: true
+
+        Sprite {
+            objectName: "m_image"
+            anchors.centerIn: parent
+            width: Math.max(root.width, Math.ceil(root.height / root.aspect))
+            height: Math.ceil(width * root.aspect)
+        }
+    }
     Rectangle {
         anchors.fill: parent
         anchors.margins: -4

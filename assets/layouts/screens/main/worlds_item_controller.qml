@@ -6,6 +6,7 @@ Card {
 
     property bool unlocked
     property bool affordable
+    readonly property real room: Math.floor(((parent?.viewHeight ?? 600) - 20) / 2) // Two rows fill the list.
 
     component Price: IconLabel {
         size: Theme.bodySize
@@ -22,6 +23,8 @@ Card {
     padding: 10
 
     WorldPreview {
+        height: Math.min(260, root.room - Theme.buttonHeight - 28)
+
         Rectangle {
             x: 1
             y: parent.height - height - 10

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/probe.h"
+#include "model/live.h"
+#include "model/logic.h"
+#include "screens/main/disasters_controller.h"
+#include "support/game_test.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace velmora {
+
+// One of the prepared saves, played with no popup opening by itself.
+class quiet_game : public game_test {
+protected:
+    void start_from(std::string const& save_name)
+    {
+        std::ostringstream save;
+        save << std::ifstream(VELMORA_SOURCE_DIR "/tests/saves/" + save_name + ".json").rdbuf();
+        set_save(save.str());
+        set_remote("show_offer_on_start", "false");
+        set_remote("remaind_free_reward_sec", "100000");
+        start();
+        live::world().maximum_atoms_achieved = 1e307;
+        player().wait(1);
+        player().events();
+    }
+
+    // Taps once its window has come to rest, and lets the next one do the same.
+    void press(std::string const& path)
+    {
+        player().await(path);
+        player().wait(0.3);
+        player().tap(path);
+        player().wait(0.3);
+    }
+
+    void tap_beside_the_window()
+    {
+        constexpr engine::point corner{4, 4};
+        engine::probe::press(corner);
+        player().step();
+        engine::probe::release(corner);
+        player().wait(0.3);
+    }
+
+    static disasters_controller& hub() { return *disasters_controller::instance.get(); }
+};
+
+} // namespace velmora
