@@ -21,7 +21,7 @@ Item {
     Backdrop {
         objectName: "m_background"
 
-        Rectangle { anchors.fill: parent; color: Theme.mix(Theme.ground, root.accent, 0.08) }
+        Rectangle { anchors.fill: parent; color: Theme.mix(Theme.ground, root.accent, 0.04) }
     }
     Item {
         objectName: "m_window"
