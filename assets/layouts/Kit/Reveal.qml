@@ -42,5 +42,5 @@ Item {
         size: 200
         scale: root.settle(0, 0.3) + 0.2 * Math.sin(root.settle(0, 0.7) * Math.PI)
     }
-    Glow { size: 440; tint: Theme.text; scale: 3; opacity: 1 - root.settle(0, 0.3) }
+    Glow { size: 128; tint: "white"; scale: 10; opacity: 1 - root.settle(0, 0.3) }
 }

@@ -18,7 +18,7 @@ FullScreenAnimation {
 
         Glow { size: 440; tint: root.accent; opacity: 1 }
         Sprite { anchors.centerIn: parent; size: 150; sprite: root.crystal; opacity: root.charge }
-        Glow { size: 260; tint: Theme.text; opacity: 1 }
+        Glow { size: 260; tint: "white"; opacity: 1 }
     }
     Vortex { id: vortex; count: 26; progress: root.charge }
     Reveal { id: reveal; tint: root.accent; progress: root.span(0.55, 1) }

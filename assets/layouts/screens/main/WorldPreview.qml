@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import Engine
 
 // A universe's picture with rounded corners, which are cut by a frame in the colour of the surface behind it.
 Item {
@@ -20,6 +21,8 @@ Item {
             anchors.centerIn: parent
             width: Math.max(root.width, Math.ceil(root.height / root.aspect))
             height: Math.ceil(width * root.aspect)
+            // Fixed, so that the picture is not drawn anew for each size it passes through while the window is laid out.
+            sourceSize: Qt.size(500 * Stage.scale, 500 * root.aspect * Stage.scale)
         }
     }
     Rectangle {

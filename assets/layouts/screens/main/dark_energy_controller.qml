@@ -11,9 +11,10 @@ SlidingPanel {
 
     Item {
         anchors.fill: parent
+        scale: Math.min(1, height / (dial.size + 8))
 
-        Sprite { id: dial; anchors.centerIn: parent; size: Math.min(280, parent.height - 8); sprite: "ui/dial"; tint: root.accent; opacity: 0.7 }
-        Hero { anchors.centerIn: parent; size: Math.round(dial.size * 0.52); sprite: "icons/dark_energy"; glow: root.accent }
+        Sprite { id: dial; anchors.centerIn: parent; size: 270; sprite: "ui/dial"; tint: root.accent; opacity: 0.7 }
+        Hero { anchors.centerIn: parent; size: 140; sprite: "icons/dark_energy"; glow: root.accent }
         Sparks { anchors.centerIn: parent; count: travel.interactable ? 8 : 0; reach: dial.size * 0.6 }
     }
 
