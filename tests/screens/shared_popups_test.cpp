@@ -115,7 +115,7 @@ TEST_F(shared_popups, an_explanation_makes_way_for_the_screen_it_leads_to)
     press("worlds_controller/m_close_button");
 
     routine_runner::execute(hub().m_power_crystal_info_controller->show_and_wait());
-    follow("power_crystal_info_controller", "m_use_button", "upgrades_controller");
+    follow("power_crystal_info_controller", "m_use_button", "upgrades_controller/m_crystals_page");
     routine_runner::execute(hub().m_power_crystal_info_controller->show_and_wait());
     follow("power_crystal_info_controller", "m_open_gec_button", "energy_concentrator_controller");
 }
