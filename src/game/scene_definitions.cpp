@@ -9,6 +9,8 @@
 #include "engine/scene.h"
 #include "model/logic.h"
 #include "screens/main/disasters_controller.h"
+#include "screens/meta/tutorial.h"
+#include "ui/hand.h"
 #include "ui/popups2.h"
 #include "ui/popups_factory.h"
 
@@ -40,11 +42,12 @@ void build_game_scene(engine::object const& root)
     } catch (table_error const& error) {
         return show_broken_universe(root, error);
     }
-    engine::instantiate<disasters_controller>(root);
+    auto const tutorial_layer = engine::instantiate<disasters_controller>(root)->m_tutorial_layer;
+    auto const guide = engine::instantiate<tutorial>(tutorial_layer);
+    engine::instantiate<hand>(tutorial_layer);
     engine::instantiate<popups_factory>(root);
     engine::instantiate<popups2>(root);
-    engine::object const tutorial;
-    engine::instantiate<main>(engine::persistent_root(), tutorial);
+    engine::instantiate<main>(engine::persistent_root(), guide->root());
 }
 
 } // namespace

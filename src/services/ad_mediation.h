@@ -40,6 +40,9 @@ public:
     // Ends in display_failed, or in displayed, revenue_paid, reward_received (a rewarded ad watched to its end),
     // hidden.
     virtual void show(ad_kind kind) = 0;
+
+    // Opens the service's own status screen, for developers.
+    virtual void show_debugger() = 0;
 };
 
 } // namespace services

@@ -6,6 +6,7 @@ Item {
     property alias titleKey: name.textKey
     property alias titleName: name.objectName
     property alias text: value.text
+    property alias textKey: value.textKey
     property alias labelName: value.objectName
     property alias font: value.font
     property alias color: value.color

@@ -68,6 +68,11 @@ void local_ads::show(ad_kind kind)
     });
 }
 
+void local_ads::show_debugger()
+{
+    m_sheets.show_ad_status(is_ready(ad_kind::rewarded), is_ready(ad_kind::interstitial));
+}
+
 void local_ads::display(ad_kind kind, ad_info const& ad)
 {
     auto const ended = m_sheets.play_ad(kind);

@@ -27,6 +27,7 @@ public:
     void load(ad_kind kind, std::string const& ad_unit_id) override;
     bool is_ready(ad_kind kind) const override;
     void show(ad_kind kind) override;
+    void show_debugger() override;
 
     // Drops the loaded ad without telling anyone, as happens when one goes stale.
     void expire(ad_kind kind) { m_slots[kind].loaded = false; }

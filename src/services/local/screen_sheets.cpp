@@ -75,6 +75,19 @@ private:
     double m_end = engine::time::unscaled_now() + ad_seconds;
 };
 
+class ad_debugger : public sheet<bool> {
+public:
+    static constexpr char layout[] = "services/ad_debugger";
+
+    ad_debugger(engine::object const& item, bool rewarded_ready, bool interstitial_ready)
+        : sheet(item)
+    {
+        item.set_bool("rewardedReady", rewarded_ready);
+        item.set_bool("interstitialReady", interstitial_ready);
+        answer_on_click(child("m_cancel_button"), false);
+    }
+};
+
 class store_sheet : public sheet<bool> {
 public:
     static constexpr char layout[] = "services/store_sheet";
@@ -112,6 +125,11 @@ public:
 engine::future<bool> screen_sheets::play_ad(ad_kind kind)
 {
     return engine::instantiate<ad_card>(engine::system_root(), kind)->answer();
+}
+
+void screen_sheets::show_ad_status(bool rewarded_ready, bool interstitial_ready)
+{
+    engine::instantiate<ad_debugger>(engine::system_root(), rewarded_ready, interstitial_ready);
 }
 
 engine::future<bool> screen_sheets::confirm_purchase(std::string const& title, std::string const& price)

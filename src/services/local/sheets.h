@@ -22,6 +22,7 @@ public:
 
     // True when the ad ran to its end.
     virtual engine::future<bool> play_ad(ad_kind kind) = 0;
+    virtual void show_ad_status(bool rewarded_ready, bool interstitial_ready) = 0;
     virtual engine::future<bool> confirm_purchase(std::string const& title, std::string const& price) = 0;
     // Nothing when the player cancels.
     virtual engine::future<std::optional<device_account>> choose_account(std::vector<device_account> accounts) = 0;

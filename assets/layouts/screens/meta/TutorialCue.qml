@@ -1,0 +1,67 @@
+import QtQuick
+import Kit
+
+// The guide's note. While it is `pointing`, all but the spotlight is dimmed and the note stands beyond the hand;
+// otherwise it waits in the room that the header keeps for the crystal balances.
+Item {
+    id: root
+
+    property bool pointing
+    readonly property color shade: Theme.alpha("black", 0.5)
+    readonly property real handRoom: 116
+    readonly property real spotCentre: spot.y + spot.height / 2
+    readonly property real noteY: spotCentre < height * 0.6 ? spotCentre + handRoom : spotCentre - handRoom - note.height
+
+    anchors.fill: parent
+    visible: false
+
+    Item { id: spot; objectName: "m_spotlight" }
+    Item {
+        anchors.fill: parent
+        visible: root.pointing
+
+        NumberAnimation on opacity { running: root.visible && root.pointing; from: 0; to: 1; duration: 250 }
+
+        Rectangle { width: root.width; height: hole.y; color: root.shade }
+        Rectangle { y: hole.y + hole.height; width: root.width; height: root.height - y; color: root.shade }
+        Rectangle { y: hole.y; width: hole.x; height: hole.height; color: root.shade }
+        Rectangle { x: hole.x + hole.width; y: hole.y; width: root.width - x; height: hole.height; color: root.shade }
+        Item {
+            id: hole
+            x: spot.x - 3; y: spot.y - 3; width: spot.width + 6; height: spot.height + 6
+            clip: true
+
+            // Its thick border shades the corners of the hole.
+            Rectangle {
+                anchors { fill: parent; margins: -border.width }
+                radius: ring.radius + border.width
+                color: "transparent"
+                border { color: root.shade; width: 8 }
+            }
+            Rectangle { id: ring; anchors.fill: parent; radius: 16; color: "transparent"; border { color: Theme.gold; width: 3 } }
+        }
+    }
+
+    SafeArea { id: safeArea }
+    Panel {
+        id: note
+        x: root.pointing ? 24 : 6
+        y: Math.round(root.pointing ? root.noteY : safeArea.y + 3)
+        width: root.pointing ? root.width - 2 * x : root.width - 62
+        height: root.pointing ? Math.max(100, lines.height + 28) : 46
+        color: Theme.panel
+        border { color: root.pointing ? Theme.gold : Theme.line; width: root.pointing ? 2 : 1 }
+
+        TutorialGuide { id: guide; x: 4; anchors.verticalCenter: parent.verticalCenter; size: root.pointing ? 96 : 50 }
+        Stack {
+            id: lines
+            x: guide.x + guide.width + 6
+            anchors.verticalCenter: parent.verticalCenter
+            width: parent.width - x - 12
+            spacing: root.pointing ? 8 : 0
+
+            BodyText { objectName: "m_note"; centered: false; size: root.pointing ? 17 : 14; bold: !root.pointing }
+            ProgressBar { objectName: "m_progress"; height: root.pointing ? 22 : 17; visible: false; tint: Theme.energy }
+        }
+    }
+}
