@@ -9,6 +9,7 @@
 // Sheets that a test answers in the player's place.
 struct scripted_sheets : services::sheets {
     engine::future<bool> play_ad(services::ad_kind) override { return ad = {}; }
+    void show_ad_status(bool, bool) override {}
     engine::future<bool> confirm_purchase(std::string const&, std::string const&) override { return purchase = {}; }
     engine::future<std::optional<services::device_account>> choose_account(
         std::vector<services::device_account> accounts) override
