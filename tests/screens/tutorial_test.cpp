@@ -4,6 +4,7 @@
 #include "support/game_test.h"
 
 #include <algorithm>
+#include <array>
 
 namespace velmora {
 namespace {
@@ -43,11 +44,11 @@ protected:
         }
     }
 
-    // Saves the wait for the energy that the two later steps need.
+    // Saves the wait for the energy that the current step needs.
     static void provide_energy()
     {
-        if (step() == 2 || step() == 4)
-            live::world().energy = std::max(live::world().energy, step() == 2 ? 61.0 : 1100.0);
+        constexpr std::array needed{0.0, 6.0, 61.0, 0.0, 1100.0, 0.0};
+        live::world().energy = std::max(live::world().energy, needed.at(step()));
     }
 
     void expect_player_is_free()
