@@ -3,6 +3,7 @@
 #include "common/fields.h"
 
 #include <cstdint>
+#include <string>
 
 namespace velmora {
 
@@ -22,6 +23,22 @@ struct event_goal {
         investors_earn,
         count
     };
+
+    void on_money(double value) { m_money_spend += value; }
+    void on_money_earn(double value) { m_money_earn += value; }
+    void on_business_earn(double value) { m_business_earn += value; }
+    void on_investors_earn(double value) { m_investors_earn += value; }
+    void on_wached_ad() { ++is_watched_ads; }
+    double CalculateMoneySpendAmount() const { return m_money_spend; }
+
+    // The index comes from the save, so the universe being played may have no such disaster.
+    bool has_disaster() const;
+    std::string get_desc() const;
+    float get_progress_value() const; // From 0 to 1.
+    std::string get_progress_string() const;
+    bool is_finished() const;
+    std::int64_t special_time_left() const; // In seconds.
+    bool is_special_expired() const { return special_time_left() <= 0; }
 
     double m_money = 0;
     double m_target_value = 0;

@@ -2,6 +2,8 @@
 
 #include "common/fields.h"
 
+#include <string>
+
 namespace velmora {
 
 // A reward of a timed event, unlocked by event points.
@@ -19,6 +21,8 @@ struct event_goal_reward {
         multiplier_x27,
         count
     };
+
+    std::string get_localized_name() const;
 
     type m_type = type::mind_crystals;
     int m_amount = 1;

@@ -10,8 +10,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -34,6 +36,8 @@ public:
         date_time end_time;
         int world_index = 0;
     };
+
+    using event_list = std::vector<scheduled_event>;
 
     static constexpr double speed_boost_multiplier = 2;
 
@@ -214,6 +218,17 @@ public:
     // The first equivalent not passed yet, or the last one when all are.
     const equivalent& get_next_equivalent() const;
     engine::routine show_equivalent_messages(engine::sprite icon, std::string id);
+
+    // The schedule of the timed events: logic_events.cpp
+
+    static std::string event_index_to_name(int index);
+    static int event_name_to_index(std::string_view name);
+    // The events of the week before that day and of the week from it on.
+    event_list build_events_schedule_around_date(date_time date) const;
+    std::optional<scheduled_event> get_previous_event(date_time time, const event_list& events) const;
+    std::optional<scheduled_event> get_future_event(date_time time, const event_list& events) const;
+    std::optional<scheduled_event> get_current_event(date_time time, const event_list& events) const;
+    bool has_event_progress(int world_index) const;
 
     empty_stream m_on_no_ads_pass_ended;
     empty_stream m_on_premium_pass_ended;
