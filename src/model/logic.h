@@ -132,6 +132,7 @@ public:
     int get_prev(int index, int level) const;
     double get_unlock_multiplier(int index, int level) const;
     bool is_unlimited_level_allowed() const;
+    std::span<const all_levels_reward> get_reached_rewards() const;
     const all_levels_reward* get_the_reward_all_disasters_achieved() const; // Null before the first.
     bool is_all_group_rewards_achieved() const;
     bool is_game_over() const;
@@ -286,7 +287,6 @@ private:
     void renew_free_rewards(std::int64_t now);
     void renew_offers(std::int64_t now);
 
-    std::span<const all_levels_reward> get_reached_rewards() const;
     bool are_all_disasters_active() const;
     int cut_to_maximum(int index, int level, int count) const;
     int count_requested_levels(int index, int level, bool unlimited) const;

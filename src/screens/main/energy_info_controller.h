@@ -1,16 +1,14 @@
 #pragma once
-// STUB
-#include "common/routine_runner.h"
-#include "engine/component.h"
-#include "engine/resources.h"
+
+#include "screens/meta/info_popup.h"
 
 namespace velmora {
 
-class energy_info_controller : public engine::component {
+// Explains where energy comes from and what it buys.
+class energy_info_controller : public info_popup {
 public:
     static constexpr std::string_view layout = "screens/main/energy_info_controller";
-    using component::component;
-    routine show_and_wait() { co_return; }
+    using info_popup::info_popup;
 };
 
 } // namespace velmora

@@ -1,16 +1,20 @@
 #pragma once
-// STUB
-#include "common/routine_runner.h"
-#include "engine/component.h"
-#include "engine/resources.h"
+
+#include "ui/centre_popup.h"
+#include "ui/row_list.h"
 
 namespace velmora {
 
-class equivalent_controller : public engine::component {
+// Lists the objects that the atoms destroyed are compared with, and the progress towards each.
+class equivalent_controller : public centre_popup {
 public:
     static constexpr std::string_view layout = "screens/main/equivalent_controller";
-    using component::component;
-    routine show() { co_return; }
+    using centre_popup::centre_popup;
+
+    routine show();
+
+private:
+    engine::ref<row_list> m_items = child<row_list>("m_items");
 };
 
 } // namespace velmora

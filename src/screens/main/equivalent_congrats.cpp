@@ -1,0 +1,16 @@
+#include "screens/main/equivalent_congrats.h"
+
+namespace velmora {
+
+routine equivalent_congrats::show_and_wait(std::string text, engine::sprite sprite)
+{
+    begin_showing();
+    m_message.set(text);
+    m_image.set(sprite);
+    co_await appear();
+    bind_click(m_ok, [this] { close(); });
+    co_await wait_until_closed();
+    co_await disappear();
+}
+
+} // namespace velmora
