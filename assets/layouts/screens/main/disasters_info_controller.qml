@@ -8,5 +8,5 @@ CentrePopup {
     heroSize: 84
     windowWidth: 420
 
-    ScrollList { objectName: "m_items"; maximumHeight: 560 }
+    ScrollList { objectName: "m_items"; maximumHeight: 530 }
 }
