@@ -8,7 +8,7 @@ namespace velmora {
 // Lets a scene carry the bundle of its universe.
 class world_scene_helper : public engine::component {
 public:
-    using component::component;
+    explicit world_scene_helper(engine::object root);
 
     world_setup m_setup;
 };
