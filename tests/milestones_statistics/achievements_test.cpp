@@ -1,5 +1,5 @@
 #include "milestones_statistics/milestone_texts.h"
-#include "support/early_game_test.h"
+#include "screens/early_game.h"
 
 namespace velmora {
 namespace {
@@ -7,7 +7,7 @@ namespace {
 using testing::HasSubstr;
 using testing::StartsWith;
 
-class achievements : public early_game_test {
+class achievements : public early_game {
 protected:
     void toggle_window() { tap_and_settle("m_statistics_button"); }
 

@@ -1,8 +1,8 @@
+#include "screens/early_game.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/energy_levels_controller.h"
 #include "screens/main/user_controller.h"
 #include "screens/meta/event_controller.h"
-#include "support/early_game_test.h"
 
 namespace velmora {
 namespace {
@@ -10,7 +10,7 @@ namespace {
 using goal_type = event_goal::type;
 
 // The windows that no button opens while the tunables have their built-in values.
-class dormant_windows : public early_game_test {
+class dormant_windows : public early_game {
 protected:
     template <typename Window>
     void open_window()

@@ -1,9 +1,9 @@
-#include "support/early_game_test.h"
+#include "screens/early_game.h"
 
 namespace velmora {
 namespace {
 
-using information = early_game_test;
+using information = early_game;
 
 std::string step(int index, char const* field)
 {

@@ -4,6 +4,7 @@
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
+#include "screens/main/disaster_name.h"
 #include "screens/main/disasters_info_item_controller.h"
 
 namespace velmora {
@@ -15,7 +16,7 @@ constexpr int rows_in_view = 7;
 void fill_row(disasters_info_item_controller& row, int index)
 {
     row.m_icon.set(live::model().m_disasters.at(index).icon);
-    row.m_name.set(localization::localize("DN_" + to_text(index)));
+    row.m_name.set(disaster_name(index));
     row.m_desc.set(localization::localize("DD_" + to_text(index)));
 }
 
