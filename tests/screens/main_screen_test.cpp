@@ -25,7 +25,7 @@ protected:
     void start_with(std::string const& common = "")
     {
         set_remote("show_offer_on_start", "false");
-        set_save(fmt::format(R"({{"common": {{"tutorial": false, "unlocked_worlds": [0] {}}}}})", common));
+        set_save(fmt::format(R"({{"common": {{"tutorial_step": 5, "unlocked_worlds": [0] {}}}}})", common));
         start();
         // Out of reach, so that no congratulation covers the rows.
         live::world().maximum_atoms_achieved = 1e307;
@@ -167,7 +167,7 @@ TEST_F(main_screen, an_absence_survives_a_return_without_a_connection_and_is_cre
 
 TEST_F(main_screen, old_records_are_repaired_and_missing_ones_added)
 {
-    set_save(R"({"common": {"tutorial": false}, "worlds": {"worlds": [
+    set_save(R"({"common": {"tutorial_step": 5}, "worlds": {"worlds": [
         {"permanent_multipliers": 1, "disasters": [{"level": 7, "active": true, "duration": 1}]}]}})");
     start();
     EXPECT_EQ(live::world().permanent_multipliers, 0);
@@ -179,7 +179,7 @@ TEST_F(main_screen, old_records_are_repaired_and_missing_ones_added)
 
 TEST_F(main_screen, damaged_tables_are_explained_and_the_save_is_left_alone)
 {
-    set_save(R"({"common": {"tutorial": false, "crystals": 5}})");
+    set_save(R"({"common": {"tutorial_step": 5, "crystals": 5}})");
     launch();
     engine::resources::substitute("worlds/0/disasters/data.csv", "coefficient,cost\nnonsense,1\n");
     play("await m_accept_button\ntap m_accept_button\nawait broken_universe\naway 100\nwait 1");

@@ -21,7 +21,7 @@ protected:
     menu()
     {
         set_remote("show_offer_on_start", "false");
-        set_save(R"({"common": {"tutorial": false, "tutorial_step": 5}})");
+        set_save(R"({"common": {"tutorial_step": 5}})");
     }
 
     bool shows(std::string const& path) { return player().visible(path); }

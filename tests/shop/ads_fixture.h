@@ -19,7 +19,7 @@ class ads_fixture : public game_test {
 protected:
     ads_fixture()
     {
-        set_save(R"({"common": {"tutorial": false, "sessions_count": 5}})");
+        set_save(R"({"common": {"tutorial_step": 5, "sessions_count": 5}})");
         set_remote("show_offer_on_start", "false");
         set_remote("use_disaster_boosts", "false");
         set_remote("remaind_free_reward_sec", "100000");

@@ -52,7 +52,7 @@ TEST_F(boosters, a_stored_warp_is_used_without_a_question)
 
 TEST_F(boosters, a_warp_that_earns_nothing_costs_nothing)
 {
-    set_save(R"({"common": {"tutorial": false, "crystals": 20, "time_warps_14d": 1}})");
+    set_save(R"({"common": {"tutorial_step": 5, "crystals": 20, "time_warps_14d": 1}})");
     start_with_store();
     open_boosters();
     EXPECT_THAT(player().text("time_warp_shop_item[0]/m_desc_text"), HasSubstr("villains"));
