@@ -187,7 +187,11 @@ void runtime::move_clock(double seconds)
 
 void runtime::close()
 {
-    device::set_focus(false);
+    // A scene that was built while the window was in the background has heard of no loss, and would not save.
+    if (device::has_focus())
+        device::set_focus(false);
+    else
+        announce_focus(false);
 }
 
 } // namespace engine
