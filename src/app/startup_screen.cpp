@@ -12,6 +12,7 @@
 #include "app/remote_config.h"
 #include "app/scenes.h"
 #include "app/social_network.h"
+#include "common/clipboard_extension.h"
 #include "common/debug.h"
 #include "common/ui_bindings.h"
 #include "engine/clock.h"
@@ -35,6 +36,7 @@ constexpr std::int64_t seed_mask = 0xFFFF;
 constexpr double analytics_session_timeout_seconds = 60 * 60;
 constexpr double developer_build_pause_seconds = 1;
 constexpr double user_id_budget_seconds = 3;
+constexpr char loading_game_text[] = "Game: loading";
 
 } // namespace
 
@@ -63,6 +65,7 @@ void startup_screen::on_create()
         engine::device::quit();
         debug::error("Quit");
     });
+    button_extensions::on_click(m_copy_id_button, m_subscriptions, [this] { copy_id(); });
     if (fatal_check_no_internet())
         return;
 
@@ -82,9 +85,19 @@ bool startup_screen::fatal_check_no_internet()
 {
     if (!internet_connection::valid()) {
         m_no_internet.set_active(true);
+        m_logo.set_active(false);
         m_progress_bar_holder.set_active(false);
     }
     return m_no_internet.active_self();
+}
+
+// Lets a player whose start-up hangs tell support who they are.
+void startup_screen::copy_id()
+{
+    if (!backend_ready)
+        return;
+    clipboard_extension::copy_to_clipboard(context::current().m_user_id.m_value);
+    m_copied.set_active(true);
 }
 
 engine::routine startup_screen::start_up()
@@ -108,7 +121,9 @@ engine::routine startup_screen::ask_for_consent()
     auto& app = application::instance();
     auto& policy_accepted = app.data->system.policy_accepted;
     if (context::current().m_config.show_policy_dialog && !policy_accepted) {
+        m_logo.set_active(false);
         co_await m_accept_privacy_and_terms_controller_android->show_and_wait();
+        m_logo.set_active(true);
         policy_accepted = true;
         app.save();
         analytics::log_event("policy_accepted");
@@ -154,12 +169,13 @@ engine::routine startup_screen::start_reporting()
 
     google_auth_bridge::initialize();
     analytics::log_event("apple_auth_wrapper_initialize_done");
+    backend_ready = true;
     co_await notifications::initialize();
 }
 
 engine::routine startup_screen::identify_player_and_set_clock()
 {
-    loading(0, "Game: loading");
+    loading(0, loading_game_text);
     analytics::log_event("request_firebase_user_id");
     engine::start(request_user_id_and_check_rewards_async());
 
@@ -176,6 +192,8 @@ engine::routine startup_screen::identify_player_and_set_clock()
 
 engine::routine startup_screen::load_game()
 {
+    // The clock's last percentage would otherwise stand under a full bar for the whole load.
+    loading(0, loading_game_text);
     engine::start(initialize_purchaser());
     auto const& clock = network_time::instance();
     analytics::log_event("game_loading_started");

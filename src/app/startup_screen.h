@@ -28,6 +28,7 @@ private:
     void on_start() override;
 
     bool fatal_check_no_internet();
+    void copy_id();
 
     engine::routine start_up();
     engine::routine ask_for_consent();
@@ -42,14 +43,18 @@ private:
     static void on_send_save();
     static bool is_player_known();
 
+    engine::object m_logo = child("m_logo");
     engine::bar m_progress_bar = child("m_progress_bar");
     engine::object m_progress_bar_holder = child("m_progress_bar_holder");
     engine::text m_loading_message = child("m_loading_message");
     engine::text m_version = child("m_version");
+    engine::button m_copy_id_button = child("m_copy_id_button");
+    engine::object m_copied = child("m_copied");
     engine::object m_no_internet = child("m_no_internet");
     engine::button m_no_internet_ok = child("m_no_internet_ok");
     engine::lazy<accept_privacy_and_terms_controller> m_accept_privacy_and_terms_controller_android{root()};
     subscriptions m_subscriptions;
+    bool backend_ready = false;
 };
 
 } // namespace velmora

@@ -87,6 +87,30 @@ TEST_F(startup, backend_clock_is_used_only_when_the_id_comes_within_three_second
     }
 }
 
+TEST_F(startup, player_id_can_be_copied_once_the_backend_is_ready)
+{
+    set_save(returning_player);
+    launch();
+    local().calls().stall("consent");
+    local().calls().stall("backend.call_function");
+    play("wait 1\ntap m_copy_id_button\nexpect visible m_copied = false");
+    local().calls().restore("consent");
+    play("wait 1\ntap m_copy_id_button\nexpect visible m_copied = true");
+    EXPECT_EQ(engine::device::clipboard(), local().auth().current_user().value().id);
+}
+
+TEST_F(startup, game_that_loaded_in_the_background_still_saves_when_it_is_closed)
+{
+    set_save(returning_player);
+    launch();
+    engine::device::set_focus(false);
+    reach_game();
+    play("wait 1");
+    data().common.crystals = 42;
+    restart();
+    EXPECT_EQ(data().common.crystals, 42);
+}
+
 struct service_case {
     char const* operation;
     bool holds_start_up_while_stalled;

@@ -4,6 +4,8 @@ import Kit
 CentrePopup {
     objectName: "accept_privacy_and_terms_controller"
     titleKey: "PRIVACY_TITLE"
+    hero: "app_icon"
+    heroSize: 132
     closable: false
 
     BodyText { textKey: "PRIVACY_MESSAGE" }

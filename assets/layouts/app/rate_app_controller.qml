@@ -5,7 +5,6 @@ CentrePopup {
     objectName: "rate_app_controller"
     titleKey: "RATE_APP_TITLE"
     hero: "app_icon"
-    accent: Theme.gold
 
     Row {
         anchors.horizontalCenter: parent.horizontalCenter

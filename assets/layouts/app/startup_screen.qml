@@ -8,6 +8,7 @@ Blocker {
     FullScreenSprite { objectName: "m_background"; sprite: "worlds/0/background" }
 
     Stack {
+        objectName: "m_logo"
         y: Math.round(parent.height * 0.2)
         spacing: 6
 
@@ -32,17 +33,29 @@ Blocker {
         Caption { objectName: "m_loading_message"; color: Theme.text }
     }
 
-    Caption {
-        objectName: "m_version"
+    Pressable {
+        objectName: "m_copy_id_button"
+        anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: Theme.margin
-        width: parent.width
-        color: Theme.text
+        width: 240
+        height: 48
+
+        Caption { objectName: "m_version"; anchors.centerIn: parent; width: parent.width; color: Theme.text }
+        Caption {
+            objectName: "m_copied"
+            visible: false
+            anchors.bottom: parent.top
+            width: parent.width
+            textKey: "PLAYER_ID_COPIED"
+            color: Theme.text
+        }
     }
 
     CentrePopup {
         objectName: "m_no_internet"
         titleKey: "NO_CONNECTION_TITLE"
+        hero: "ui/wifi_off"
+        heroSize: 84
         accent: Theme.danger
         closable: false
 
