@@ -96,6 +96,9 @@ void application::initialize_save_data()
     save();
 
     auto const& damage = loader.damage();
+    system_was_corruped |= damage.system;
+    common_was_corruped |= damage.common;
+    world_was_corruped |= damage.world;
     m_prev_corrupted_system |= damage.system;
     m_prev_corrupted_common |= damage.common;
     m_prev_corrupted_world |= damage.world;

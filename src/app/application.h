@@ -18,6 +18,9 @@ class cloud_save_service_interface;
 class application final : public engine::owner, public app_hooks {
 public:
     static constexpr int invalid_world_index = -1;
+    // Timed events take the indices from common_save_data::events_start_index to this one.
+    static constexpr int events_end_index = 999;
+    static constexpr int tutorial_basic_event_index = 1000;
 
     // Rewards that wait for the main screen to show them. The amounts have been credited already.
     struct pending_reward_popup {
@@ -73,6 +76,11 @@ public:
     std::shared_ptr<save_data> data;
     // Made by the main screen at every load of the game scene, and empty while there is no such scene.
     std::unique_ptr<velmora::logic> logic;
+
+    // What a load of this launch found unreadable. Unlike the m_prev_ flags, these are never cleared.
+    bool common_was_corruped = false;
+    bool system_was_corruped = false;
+    bool world_was_corruped = false;
 
     float m_seconds_since_start = 0;
     bool m_prev_loading_system = false;

@@ -18,6 +18,16 @@ namespace {
 
 using credential_result = cloud_backend::credential_result;
 
+struct backend_state {
+    bool initialized = false;
+    empty_stream on_loged_out;
+};
+
+backend_state& state()
+{
+    return engine::process_wide<backend_state>();
+}
+
 services::authentication& auth()
 {
     return services::get().auth();
@@ -40,9 +50,13 @@ std::string without_blanks(std::string text)
     return text;
 }
 
-void log_failure(std::string_view operation, std::string const& error)
+template <typename T>
+void log_failure(std::string_view operation, services::result<T> const& outcome)
 {
-    debug::error(format_text("{0} encountered an error: {1}", operation, error));
+    if (outcome.cancelled())
+        debug::error(format_text("{0} was canceled.", operation));
+    else
+        debug::error(format_text("{0} encountered an error: {1}", operation, outcome.error()));
 }
 
 void log_user(std::string_view what, services::user const& user)
@@ -55,8 +69,20 @@ credential_result to_credential_result(std::string_view operation, services::res
 {
     if (outcome.ok())
         return credential_result::success;
-    log_failure(operation, outcome.error());
+    log_failure(operation, outcome);
+    if (outcome.cancelled())
+        return credential_result::unknown_error;
     return cloud_backend::convert_error_string_to_credential_result(outcome.error());
+}
+
+template <typename T>
+void report_success(services::reply<T> const& pending, char const* operation, std::function<void(bool)> on_ready)
+{
+    pending.then([operation, on_ready = std::move(on_ready)](auto const& outcome) {
+        if (!outcome.ok())
+            log_failure(operation, outcome);
+        on_ready(outcome.ok());
+    });
 }
 
 void report_email_sign_in(services::reply<services::user> const& pending, char const* operation, char const* what,
@@ -74,7 +100,7 @@ services::reply<> sign_in_with(services::credential proof)
     services::reply<> pending;
     auth().sign_in_with_credential(std::move(proof)).then([pending](auto const& outcome) {
         if (!outcome.ok()) {
-            log_failure("SignInAndRetrieveDataWithCredentialAsync", outcome.error());
+            log_failure("SignInAndRetrieveDataWithCredentialAsync", outcome);
             return pending.complete(services::failure{"Sign-In Failure: " + outcome.error()});
         }
         debug::log("result.User.UserId:" + outcome.value().id);
@@ -101,7 +127,13 @@ engine::routine cloud_backend::yield_initialize(double timeout_seconds, services
     show_progress(10.4F, 70);
     co_await remote_config::yield_initialize(std::move(defaults));
 
+    state().initialized = true;
     show_progress(10.5F, 100);
+}
+
+bool cloud_backend::is_initialized()
+{
+    return state().initialized;
 }
 
 bool cloud_backend::is_signed_in()
@@ -171,11 +203,7 @@ void cloud_backend::delete_user_account(std::function<void(bool)> on_ready)
 {
     if (!is_signed_in())
         return on_ready(false);
-    auth().delete_current_user().then([on_ready = std::move(on_ready)](auto const& outcome) {
-        if (!outcome.ok())
-            log_failure("DeleteAsync", outcome.error());
-        on_ready(outcome.ok());
-    });
+    report_success(auth().delete_current_user(), "DeleteAsync", std::move(on_ready));
 }
 
 void cloud_backend::sign_in_with_email_and_password(
@@ -201,6 +229,16 @@ void cloud_backend::reset_password(std::string email, credential_callback on_rea
     });
 }
 
+void cloud_backend::sign_in_as_anonymously(std::function<void(bool)> on_ready)
+{
+    report_success(auth().sign_in_anonymously(), "SignInAnonymouslyAsync", std::move(on_ready));
+}
+
+void cloud_backend::sign_in_with_google(std::function<void(bool)> on_ready, std::string id_token)
+{
+    sign_in_with_google_async(std::move(id_token)).then(std::move(on_ready));
+}
+
 engine::future<bool> cloud_backend::sign_in_with_google_async(std::string id_token)
 {
     engine::future<bool> succeeded;
@@ -215,6 +253,25 @@ services::reply<> cloud_backend::sign_in_with_apple_async(apple_id_credential cr
         .id_token = std::move(credential.identity_token),
         .raw_nonce = std::move(raw_nonce),
         .authorization_code = std::move(credential.authorization_code)});
+}
+
+void cloud_backend::handle_auth_state_changed(services::authentication const& sender)
+{
+    auto const user = sender.current_user();
+    if (!user)
+        on_loged_out().send();
+    debug::log(format_text("Authentication changed: has a user: {0}, another user: {1}", user.has_value(),
+        (user ? user->id : "") != get_user_id()));
+}
+
+empty_stream& cloud_backend::on_loged_out()
+{
+    return state().on_loged_out;
+}
+
+date_time cloud_backend::database_timestamp_to_datetime(std::int64_t unix_milliseconds)
+{
+    return date_time::from_unix_milliseconds(unix_milliseconds);
 }
 
 credential_result cloud_backend::convert_error_string_to_credential_result(std::string_view text)

@@ -13,14 +13,21 @@ namespace {
 // The purposes of the IAB framework, by their numbers there.
 enum purpose { device_access = 1, basic_ads = 2, ads_profile = 3, personalized_ads = 4 };
 
+constexpr char attribution_additional_consent_id[] = "2822";
+
 services::consent_form& form()
 {
     return services::get().consent();
 }
 
-std::string purpose_consents()
+std::string stored(char const* key)
 {
-    return form().stored_value(services::purpose_consents_key).value_or("");
+    return form().stored_value(key).value_or("");
+}
+
+bool is_granted(char const* key, int number)
+{
+    return number >= 1 && consent::has_attribute(stored(key), number - 1);
 }
 
 } // namespace
@@ -50,13 +57,51 @@ consent::dma_parameters consent::get_dma_parameters_from_consent_form()
 
 bool consent::has_consent_for_purpose_by_number(int number)
 {
-    auto const consents = purpose_consents();
-    return number >= 1 && std::cmp_less_equal(number, consents.size()) && consents[number - 1] == '1';
+    return is_granted(services::purpose_consents_key, number);
+}
+
+bool consent::has_purpose_legitimate_interests_by_number(int number)
+{
+    return is_granted("IABTCF_PurposeLegitimateInterests", number);
+}
+
+bool consent::has_vendor_consent(int number)
+{
+    return is_granted("IABTCF_VendorConsents", number);
+}
+
+bool consent::has_vendor_legitimate_interests(int number)
+{
+    return is_granted("IABTCF_VendorLegitimateInterests", number);
+}
+
+bool consent::has_additional_consent_for_attribution_vendor()
+{
+    // The vendors after "dv" were only disclosed to the player, not agreed to.
+    auto const vendors = stored("IABTCF_AddtlConsent");
+    return vendors.substr(0, vendors.find("dv")).find(attribution_additional_consent_id) != std::string::npos;
+}
+
+bool consent::has_attribute(std::string_view flags, int index)
+{
+    return index >= 0 && std::cmp_less(index, flags.size()) && flags[index] == '1';
+}
+
+bool consent::is_gdpr_applies()
+{
+    auto const applies = stored("IABTCF_gdprApplies");
+    debug::log("IABTCF_gdprApplies: " + applies);
+    return applies == "1";
+}
+
+void consent::reset_consent_form()
+{
+    form().reset();
 }
 
 void consent::print_purpose_consents()
 {
-    auto const consents = purpose_consents();
+    auto const consents = stored(services::purpose_consents_key);
     debug::error("PURPOSE STRING: " + (consents.empty() ? "NULL OR EMPTY" : consents));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/routine.h"
+
 #include <string>
 
 namespace velmora {
@@ -10,6 +12,13 @@ public:
     google_play_games() = delete;
 
     static bool is_authenticated() { return false; }
+    static bool has_auth_code() { return !auth_code().empty(); }
+    static std::string auth_code() { return {}; }
+
+    static engine::routine authenticate(bool manual_auth);
+    static engine::routine request_server_side_access();
+    static engine::routine authenticate_and_request_server_side_access(bool manual_auth);
+
     static void show_achievements_ui() {}
     static void complete_basic_achievement(std::string const& /*achievement_id*/) {}
 };

@@ -59,8 +59,11 @@ void mmp::initialize(bool reset_previous_consent)
     consent::print_purpose_consents();
 
     consent::dma_parameters consents{.ad_personalization = true, .ad_user_data = true};
-    if (eea)
+    if (eea) {
         consents = consent::get_dma_parameters_from_consent_form();
+        debug::log(format_text("consent form: ad_personalization: {0}, ad_user_data: {1}", consents.ad_personalization,
+            consents.ad_user_data));
+    }
     start_sdk(eea, consents.ad_personalization, consents.ad_user_data, reset_previous_consent);
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/analytics.h"
 #include "app/application.h"
+#include "app/cloud_backend.h"
 #include "app/internet_connection.h"
 #include "app/startup_screen.h"
 #include "common/debug.h"
@@ -85,7 +86,7 @@ bool network_time::accept(std::optional<std::int64_t> unix_milliseconds)
 {
     if (!unix_milliseconds || !is_time_valid(*unix_milliseconds))
         return false;
-    m_time = date_time::from_unix_milliseconds(*unix_milliseconds);
+    m_time = cloud_backend::database_timestamp_to_datetime(*unix_milliseconds);
     m_fetched = true;
     return true;
 }
@@ -130,12 +131,16 @@ engine::routine network_time::sync_time_using_cloud_functions()
     constexpr std::string_view step = "Get time by FCF";
     auto const& tunables = context::current().m_config;
 
+    show_progress(step, 10);
+    show_progress(step, 50);
+
     // An answer that comes after the limit still sets the clock, but a late failure must not unset it.
     auto const call = services::get().backend().call_function("get_time", "{}");
     call.then(guard([this](services::result<std::string> const& answer) {
-        if (!answer.ok())
-            debug::error("Cloud Function FAIL: " + answer.error() + "_");
-        else if (!accept(parse_milliseconds(answer.value())))
+        auto const milliseconds = answer.ok() ? parse_milliseconds(answer.value()) : std::nullopt;
+        if (!milliseconds)
+            debug::error("Cloud Function FAIL: " + (answer.ok() ? "not a whole number" : answer.error()) + "_");
+        else if (!accept(milliseconds))
             debug::error("Cloud Function BAD TIME FORMAT");
     }));
     show_progress(step, 70);
@@ -153,13 +158,19 @@ engine::routine network_time::sync_time_using_cloud_functions()
 engine::routine network_time::sync_time_using_http_worker()
 {
     constexpr std::string_view step = "Get time by CFW";
+    show_progress(step, 10);
     show_progress(step, 30);
     auto const answer = co_await engine::http::post_form(services::settings().time_endpoint, "", http_timeout_seconds);
+    show_progress(step, 40);
+    show_progress(step, answer.ok ? 60 : 50);
 
     if (!answer.ok) {
         debug::error("SYNC_TIME: Cloudflare get_time error: " + answer.error);
-    } else if (auto const milliseconds = parse_milliseconds(answer.body); !accept(milliseconds)) {
-        auto const shown = milliseconds ? date_time::from_unix_milliseconds(*milliseconds).to_string() : "";
+    } else if (auto const milliseconds = parse_milliseconds(answer.body); accept(milliseconds)) {
+        show_progress(step, 70);
+    } else {
+        show_progress(step, 80);
+        auto const shown = milliseconds ? cloud_backend::database_timestamp_to_datetime(*milliseconds).to_string() : "";
         debug::error("SYNC_TIME: Cloudflare bad time format" + shown);
     }
     show_progress(step, 100);

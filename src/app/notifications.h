@@ -12,6 +12,8 @@ namespace velmora {
 // are only logged; a platform that can post notifications would do so in `push` and withdraw them in `clear`.
 class notifications {
 public:
+    static constexpr std::string_view m_android_channel_id = "velmora";
+
     static notifications& instance();
 
     static engine::routine initialize();

@@ -7,7 +7,7 @@
 
 namespace velmora {
 
-engine::routine user_id::request_user_id(bool /*manual_auth*/)
+engine::routine user_id::request_anonymous_backend_user_id()
 {
     auto user = services::get().auth().current_user();
     if (!user) {

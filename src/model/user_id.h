@@ -21,7 +21,9 @@ public:
     };
 
     // Takes over the user who is still signed in, or signs in anonymously. After a failure the type stays unknown.
-    engine::routine request_user_id(bool manual_auth);
+    engine::routine request_user_id(bool manual_auth) { return request_user_id_for_android(manual_auth); }
+    engine::routine request_user_id_for_android(bool /*manual_auth*/) { return request_anonymous_backend_user_id(); }
+    engine::routine request_anonymous_backend_user_id();
 
     std::string m_value;
     // Anonymous for every backend user, however they signed in.

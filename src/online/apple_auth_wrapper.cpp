@@ -61,6 +61,12 @@ bool apple_auth_wrapper::is_valid()
     return engine::process_wide<wrapper_state>().initialized;
 }
 
+void apple_auth_wrapper::update()
+{
+    if (is_valid())
+        services::get().sign_in().update_apple_requests();
+}
+
 services::reply<> apple_auth_wrapper::login_and_backend_auth_async()
 {
     return services::as_reply(sign_in_with_apple());

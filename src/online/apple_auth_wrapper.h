@@ -13,6 +13,7 @@ public:
 
     static void initialize();
     static bool is_valid();
+    static void update();
 
     // Asks for the player's Apple ID and signs in to the cloud backend with it.
     static services::reply<> login_and_backend_auth_async();

@@ -20,6 +20,8 @@ public:
     virtual reply<> update_information() = 0;
     // Ends when the form has been dismissed, or was not needed.
     virtual reply<> show_if_required() = 0;
+    // Forgets the player's answer, so that the form can be required again.
+    virtual void reset() = 0;
 
     virtual consent_status status() const = 0;
     virtual std::optional<std::string> stored_value(std::string const& key) const = 0;

@@ -11,6 +11,8 @@ namespace services {
 
 struct failure {
     std::string message;
+    // The request was called off rather than refused.
+    bool cancelled = false;
 };
 
 // How a request to a service ended: with a value, or with the service's own words for what went wrong.
@@ -22,18 +24,19 @@ public:
     {
     }
     result(failure problem)
-        : m_error(std::move(problem.message))
+        : m_problem(std::move(problem))
     {
     }
 
     bool ok() const { return m_value.has_value(); }
     // Throws after a failure.
     T const& value() const { return m_value.value(); }
-    std::string const& error() const { return m_error; }
+    std::string const& error() const { return m_problem.message; }
+    bool cancelled() const { return m_problem.cancelled; }
 
 private:
     std::optional<T> m_value;
-    std::string m_error;
+    failure m_problem;
 };
 
 // A result that arrives on a later frame.

@@ -24,6 +24,8 @@ public:
 
     // Asks for the e-mail address only. The backend accepts the credential together with the nonce before hashing.
     virtual reply<credential> request_apple_id(std::string hashed_nonce) = 0;
+    // For a platform whose Apple sign-in delivers its answers only when it is asked to.
+    virtual void update_apple_requests() = 0;
 };
 
 } // namespace services

@@ -1,6 +1,8 @@
 #include "app/cloud_backend.h"
+#include "app/consent.h"
 #include "app/remote_config.h"
 #include "app/social_network.h"
+#include "common/subscriptions.h"
 #include "engine/clock.h"
 #include "services/services_fixture.h"
 
@@ -34,6 +36,7 @@ TEST_F(cloud_backend_test, fetched_values_are_active_when_the_start_ends)
         runtime.step();
     EXPECT_EQ(remote_config::get_long_value("count"), 2);
     EXPECT_FALSE(remote_config::fetch_failed());
+    EXPECT_TRUE(cloud_backend::is_initialized());
 }
 
 TEST_F(cloud_backend_test, a_stalled_fetch_holds_the_start_for_three_seconds_and_leaves_the_defaults)
@@ -71,6 +74,8 @@ TEST_F(cloud_backend_test, every_refusal_of_an_email_operation_has_its_outcome)
     EXPECT_EQ(outcome_of(cloud_backend::reset_password, "ada@example.org "), success);
     local->calls().fail("auth");
     EXPECT_EQ(outcome_of(cloud_backend::reset_password, "ada@example.org"), unknown_error);
+    local->calls().cancel("auth");
+    EXPECT_EQ(outcome_of(sign_in, "ada", "secret1"), unknown_error);
 }
 
 TEST_F(cloud_backend_test, a_deletion_is_reported_only_when_a_user_was_deleted)
@@ -83,6 +88,49 @@ TEST_F(cloud_backend_test, a_deletion_is_reported_only_when_a_user_was_deleted)
     local->calls().restore("auth.delete_current_user");
     EXPECT_TRUE(deletes_account());
     EXPECT_EQ(cloud_backend::get_user_id(), "");
+}
+
+TEST_F(cloud_backend_test, a_change_of_user_is_a_log_out_only_when_nobody_is_left)
+{
+    std::vector<bool> outcomes;
+    auto const note = [&](bool succeeded) { outcomes.push_back(succeeded); };
+    cloud_backend::sign_in_with_google(note, "forged");
+    cloud_backend::sign_in_as_anonymously(note);
+    runtime.run_for(0.1);
+    EXPECT_EQ(outcomes, (std::vector{false, true}));
+
+    int log_outs = 0;
+    subscriptions bindings;
+    cloud_backend::on_loged_out().subscribe(bindings, [&](int) { ++log_outs; });
+    cloud_backend::handle_auth_token_changed(local->auth());
+    EXPECT_EQ(log_outs, 0);
+    cloud_backend::sign_out();
+    cloud_backend::handle_auth_state_changed(local->auth());
+    EXPECT_EQ(log_outs, 1);
+}
+
+using consent_test = services_fixture;
+
+TEST_F(consent_test, each_answer_is_read_from_its_own_value_until_the_form_is_reset)
+{
+    auto& form = local->consent();
+    form.store_value("IABTCF_VendorConsents", "100");
+    form.store_value("IABTCF_VendorLegitimateInterests", "010");
+    form.store_value("IABTCF_PurposeLegitimateInterests", "001");
+    form.store_value("IABTCF_gdprApplies", "1");
+    for (int number = 0; number <= 4; ++number) {
+        EXPECT_EQ(consent::has_vendor_consent(number), number == 1);
+        EXPECT_EQ(consent::has_vendor_legitimate_interests(number), number == 2);
+        EXPECT_EQ(consent::has_purpose_legitimate_interests_by_number(number), number == 3);
+    }
+    for (auto const& [vendors, agreed] : {std::pair{"2~7.2822~dv.9", true}, {"2~7~dv.2822", false}}) {
+        form.store_value("IABTCF_AddtlConsent", vendors);
+        EXPECT_EQ(consent::has_additional_consent_for_attribution_vendor(), agreed) << vendors;
+    }
+
+    EXPECT_TRUE(consent::is_gdpr_applies());
+    consent::reset_consent_form();
+    EXPECT_FALSE(consent::is_gdpr_applies() || consent::has_vendor_consent(1));
 }
 
 using social_network_test = services_fixture;

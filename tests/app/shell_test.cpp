@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/cloud_backend.h"
+#include "app/google_play_games.h"
 #include "app/rate_app_controller.h"
 #include "app/recent_login_required_controller.h"
 #include "app/restart_app_required_controller.h"
@@ -76,6 +77,13 @@ TEST_F(shell, cloud_copy_removed_elsewhere_signs_the_player_out_but_the_games_ow
         EXPECT_EQ(cloud_backend::is_signed_in(), !listening);
         EXPECT_EQ(data().cloud_save_data.enabled, !listening);
     }
+}
+
+TEST_F(shell, games_service_sign_in_ends_with_nobody_signed_in)
+{
+    engine::start(google_play_games::authenticate_and_request_server_side_access(true));
+    play("wait 0.1");
+    EXPECT_EQ(times_logged("is_authenticated(2):False"), 1);
 }
 
 TEST_F(shell, only_rating_stops_the_rate_prompt_from_coming_back)

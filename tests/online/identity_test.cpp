@@ -69,7 +69,10 @@ TEST_F(identity_test, apple_sign_in_fails_until_it_is_initialized_and_when_the_b
 {
     auto const signs_in = [&] { return wait_for(apple_auth_wrapper::login_and_backend_auth_async()).ok(); };
     EXPECT_FALSE(signs_in());
+    apple_auth_wrapper::update();
     apple_auth_wrapper::initialize();
+    apple_auth_wrapper::update();
+    EXPECT_EQ(local->calls().count("sign_in.update_apple_requests"), 1u);
     local->calls().fail("auth");
     EXPECT_FALSE(signs_in());
     local->calls().restore("auth");

@@ -7,6 +7,20 @@
 
 namespace services {
 
+namespace {
+
+std::optional<std::string> attempt(database const& storage, char const* statement, database::parameters values)
+{
+    try {
+        return storage.value(statement, values);
+    } catch (std::runtime_error const& error) {
+        engine::log::error(error.what());
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
 device_state::device_state(database const& storage, std::string device_id)
     : m_database(storage)
     , m_device_id(std::move(device_id))
@@ -15,21 +29,17 @@ device_state::device_state(database const& storage, std::string device_id)
 
 std::optional<std::string> device_state::get(std::string const& key) const
 {
-    try {
-        return m_database.value("SELECT value FROM device_state WHERE device = ? AND key = ?", {m_device_id, key});
-    } catch (std::runtime_error const& error) {
-        engine::log::error(error.what());
-        return std::nullopt;
-    }
+    return attempt(m_database, "SELECT value FROM device_state WHERE device = ? AND key = ?", {m_device_id, key});
 }
 
 void device_state::set(std::string const& key, std::string const& value) const
 {
-    try {
-        m_database.run("REPLACE INTO device_state VALUES(?, ?, ?)", {m_device_id, key, value});
-    } catch (std::runtime_error const& error) {
-        engine::log::error(error.what());
-    }
+    attempt(m_database, "REPLACE INTO device_state VALUES(?, ?, ?)", {m_device_id, key, value});
+}
+
+void device_state::remove_all(std::string const& key_prefix) const
+{
+    attempt(m_database, "DELETE FROM device_state WHERE device = ? AND instr(key, ?) = 1", {m_device_id, key_prefix});
 }
 
 } // namespace services

@@ -17,6 +17,7 @@ public:
 
     std::optional<std::string> get(std::string const& key) const;
     void set(std::string const& key, std::string const& value) const;
+    void remove_all(std::string const& key_prefix) const;
 
 private:
     database const& m_database;

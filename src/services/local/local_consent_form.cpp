@@ -34,11 +34,23 @@ reply<> local_consent_form::show_if_required()
 {
     return m_calls.request<>({"consent.show_if_required"}, needs::nothing, [this] {
         if (m_status == consent_status::required) {
-            m_device.set(stored_value_prefix + std::string(purpose_consents_key), m_answer.value());
+            store_value(purpose_consents_key, m_answer.value());
             m_status = consent_status::obtained;
         }
         return result<>();
     });
+}
+
+void local_consent_form::reset()
+{
+    m_calls.record({"consent.reset"});
+    m_device.remove_all(stored_value_prefix);
+    m_status = consent_status::undetermined;
+}
+
+void local_consent_form::store_value(std::string const& key, std::string const& value) const
+{
+    m_device.set(stored_value_prefix + key, value);
 }
 
 std::optional<std::string> local_consent_form::stored_value(std::string const& key) const

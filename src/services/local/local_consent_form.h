@@ -15,11 +15,13 @@ public:
 
     reply<> update_information() override;
     reply<> show_if_required() override;
+    void reset() override;
     consent_status status() const override { return m_status; }
     std::optional<std::string> stored_value(std::string const& key) const override;
 
     // The answer has a "0" or a "1" for each purpose.
     void require_consent(std::string answer) { m_answer = std::move(answer); }
+    void store_value(std::string const& key, std::string const& value) const;
 
 private:
     switchboard& m_calls;

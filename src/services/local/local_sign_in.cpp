@@ -32,6 +32,11 @@ reply<credential> local_sign_in::request_apple_id(std::string hashed_nonce)
     return choose("sign_in.request_apple_id", apple_provider_id, std::move(hashed_nonce));
 }
 
+void local_sign_in::update_apple_requests()
+{
+    m_calls.record({"sign_in.update_apple_requests"});
+}
+
 std::optional<device_account> local_sign_in::redeem(credential const& proof)
 {
     auto const entry = m_grants.extract(proof.id_token);

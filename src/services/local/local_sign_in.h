@@ -22,6 +22,7 @@ public:
     void start(std::string const& web_client_id) override;
     state poll() const override { return m_state; }
     reply<credential> request_apple_id(std::string hashed_nonce) override;
+    void update_apple_requests() override;
 
     // The account that a credential stands for, if this chooser issued it and it has not been used.
     std::optional<device_account> redeem(credential const& proof);

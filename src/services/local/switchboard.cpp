@@ -13,6 +13,11 @@ void switchboard::fail(std::string const& operation, std::string message)
     m_rules[operation].problem = failure{std::move(message)};
 }
 
+void switchboard::cancel(std::string const& operation)
+{
+    m_rules[operation].problem = failure{.message = "The request was cancelled.", .cancelled = true};
+}
+
 void switchboard::delay(std::string const& operation, double seconds)
 {
     m_rules[operation].delay_seconds = seconds;

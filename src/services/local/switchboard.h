@@ -29,6 +29,7 @@ public:
 
     // Rules add up: an operation can be made to fail late.
     void fail(std::string const& operation, std::string message = "The service is unavailable.");
+    void cancel(std::string const& operation);
     void delay(std::string const& operation, double seconds);
     void stall(std::string const& operation);
     // Drops the operation's rules. Its stalled calls are then answered.
