@@ -7,7 +7,7 @@ source "$(dirname "$0")/common.sh"
 export QT_QPA_PLATFORM=xcb
 
 # The middle of the privacy dialog's accept button in a window of 450 x 900.
-accept_button=(225 525)
+accept_button=(225 589)
 
 find_window() {
     window=$(xdotool search --onlyvisible --name '^Velmora$')

@@ -10,6 +10,7 @@
 #include "model/context.h"
 #include "model/save/save_data.h"
 #include "model/save/save_data_json_serializer.h"
+#include "screens/main/disasters_controller.h"
 
 #include <algorithm>
 #include <iostream>
@@ -49,8 +50,10 @@ void game_test::launch()
 void game_test::reach_game()
 {
     constexpr auto accept_button = "accept_privacy_and_terms_controller/m_accept_button";
+    // The main screen keeps its tabs from the tutorial until its rows are built, so a test starts only after that.
     auto const is_in_game = [] {
-        return engine::current_scene() == scenes::game && !startup_screen::instance && !loading_screen::instance;
+        return engine::current_scene() == scenes::game && !startup_screen::instance && !loading_screen::instance
+            && disasters_controller::instance && disasters_controller::instance->m_game_initialized;
     };
 
     if (step_until([&] { return is_in_game() || player().visible(accept_button); }) && !is_in_game())
