@@ -41,7 +41,8 @@ std::optional<double> measure(const event_goal& goal)
     }
 }
 
-// These measure the universe itself, and so start from what it held. The others have counters that start at 0.
+// These measure the universe itself, and so start from what it held and stop at the target. The others count from 0,
+// and their share may pass 1.
 bool starts_from_initial_value(type kind)
 {
     return kind == type::money_in_business || kind == type::reach_level_in_business || kind == type::money_upgrades_have
@@ -93,10 +94,11 @@ float event_goal::get_progress_value() const
     const auto value = measure(*this);
     if (!value)
         return m_type == type::enter_event ? 1 : 0;
-    const double start = starts_from_initial_value(m_type) ? m_init_value : 0;
-    if (m_target_value <= std::max(start, 0.0))
+    if (!starts_from_initial_value(m_type))
+        return m_target_value <= 0 ? 1 : static_cast<float>(*value / m_target_value);
+    if (m_target_value <= std::max(m_init_value, 0.0))
         return 1;
-    return static_cast<float>(math::linstep(start, m_target_value, *value));
+    return static_cast<float>(math::linstep(m_init_value, m_target_value, *value));
 }
 
 std::string event_goal::get_progress_string() const

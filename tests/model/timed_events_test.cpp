@@ -55,6 +55,7 @@ TEST_F(timed_events, each_kind_of_goal_measures_its_own_progress)
         {{.m_target_value = 8e6, .m_type = investors_have}, 0.25, "2 million/8 million", false},
         {{.m_target_value = 4, .m_type = watch_ad, .is_watched_ads = 1}, 0.25, "1/1", true},
         {{.m_target_value = 8, .m_init_value = 2, .m_type = money_spend, .m_money_spend = 4}, 0.5, "4/8", false},
+        {{.m_target_value = 8, .m_type = money_spend, .m_money_spend = 12}, 1.5, "12/8", true},
         {{.m_target_value = 0, .m_type = claim_money}, 1, "0/0", true},
         {{.m_target_value = 3, .m_type = investors_earn, .m_investors_earn = 3}, 1, "3/3", true},
         {{.m_target_value = 1, .m_type = business_earn, .m_business_earn = 5}, 0, "", false},
