@@ -68,8 +68,7 @@ void logic::update_cost(int index)
 double logic::get_price_of_upgrade(double coefficient, double base_price, int index, int num_upgrades) const
 {
     const double next_price = std::pow(coefficient, get_levels_count_for_cost_calculating(index)) * base_price;
-    const double series = (std::pow(coefficient, num_upgrades) - 1) / (coefficient - 1);
-    return helpers::clamp_big_number(next_price * series);
+    return helpers::clamp_big_number(next_price * (std::pow(coefficient, num_upgrades) - 1) / (coefficient - 1));
 }
 
 double logic::get_max_upgrades_available(double coefficient, double base_price, int index) const
