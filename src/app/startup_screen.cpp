@@ -16,6 +16,7 @@
 #include "common/debug.h"
 #include "common/ui_bindings.h"
 #include "engine/clock.h"
+#include "engine/preferences.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "model/context.h"
@@ -102,7 +103,8 @@ void startup_screen::copy_id()
 
 engine::routine startup_screen::start_up()
 {
-    debug::log(format_text("Device {0}, version {1}", engine::device::id(), services::settings().app_version));
+    debug::log(format_text("Device {0}, version {1}, data folder {2}", engine::device::id(),
+        services::settings().app_version, engine::preferences::folder()));
     loading(0, "Initialize Save Data");
     application::instance().initialize_save_data();
 

@@ -23,6 +23,7 @@ class store {
 public:
     std::map<std::string, std::string> values;
     std::set<std::string> changed;
+    std::string folder;
 
     ~store()
     {
@@ -38,6 +39,7 @@ public:
         if (!options.profile.empty()) {
             lock_profile(options.profile);
             file = QDir(to_qt(options.profile)).filePath("prefs.sqlite");
+            folder = QDir(to_qt(options.profile)).absolutePath().toStdString();
         }
         m_database = QSqlDatabase::addDatabase("QSQLITE", connection_name);
         m_database.setDatabaseName(file);
@@ -163,6 +165,11 @@ void preferences::remove(std::string const& key)
 {
     if (profile().values.erase(key) > 0)
         profile().changed.insert(key);
+}
+
+std::string preferences::folder()
+{
+    return profile().folder;
 }
 
 bool preferences::flush()

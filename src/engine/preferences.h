@@ -11,6 +11,9 @@ std::string get(std::string const& key);
 void set(std::string const& key, std::string value);
 void remove(std::string const& key);
 
+// Where the store is kept; empty when it lives in memory only.
+std::string folder();
+
 // False when the disk refused: what was stored stays whole, and the changes wait for the next flush.
 [[nodiscard]] bool flush();
 
