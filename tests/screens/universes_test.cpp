@@ -82,6 +82,20 @@ TEST_F(universes, the_announcement_leads_to_a_window_whose_rows_are_never_double
     EXPECT_FALSE(player().visible("worlds_controller"));
 }
 
+TEST_F(universes, a_congratulation_still_waiting_when_the_player_leaves_stays_behind)
+{
+    start_from("early");
+    live::common().unlocked_worlds.push_back(1);
+    press("m_multivers_button");
+    live::world().maximum_atoms_achieved = model().m_equivalents[1].get_atoms() / 2;
+    live::world().atoms = model().m_equivalents[2].get_atoms();
+    player().wait(0.5);
+    enter(0, 1);
+    player().wait(2);
+    EXPECT_FALSE(player().visible("equivalent_congrats"));
+    EXPECT_EQ(live::world().maximum_atoms_achieved, 0);
+}
+
 TEST_F(universes, a_finished_one_is_reset_for_its_reward_only_after_a_yes)
 {
     set_remote("use_new_world_reset_way", "false");
