@@ -57,6 +57,7 @@ struct way {
     bool keep_progress = false;
     bool has_pass = false;
     int ads_left = 3;
+    bool ad_loaded = true;
     std::vector<std::string> taps;
     double paid = 0;
     int ads_left_after = 3;
@@ -77,6 +78,12 @@ TEST_P(time_travel_way, pays_what_it_announces_and_survives_a_restart)
     live::common().no_ads_pass_end_time = way.has_pass ? live::now() + 1000 : 0;
     auto const level = live::disaster(0).level;
     ASSERT_GT(level, 1);
+    if (!way.ad_loaded) {
+        local().calls().fail("ads.load");
+        local().ads().expire(services::ad_kind::rewarded);
+        // Long enough for the watch button to be offered without an ad.
+        player().wait(5);
+    }
 
     choose(way.keep_progress);
     for (auto const& path : way.taps)
@@ -87,6 +94,7 @@ TEST_P(time_travel_way, pays_what_it_announces_and_survives_a_restart)
     auto const events = player().events();
     EXPECT_THAT(events, Contains("time_travel").Times(1));
     EXPECT_THAT(events, Contains("ad_reset_rewarded").Times(way.ad_rewarded ? 1 : 0));
+    EXPECT_THAT(events, Contains("no_ad_rewarded").Times(way.ad_loaded ? 0 : 1));
 
     restart();
     EXPECT_NEAR(live::world().dark_energy, way.paid, 0.01);
@@ -103,6 +111,12 @@ INSTANTIATE_TEST_SUITE_P(each, time_travel_way,
         way{.name = "progress_kept", .keep_progress = true, .taps = {skip}, .paid = 100},
         way{.name = "ad_watched", .taps = {watch}, .paid = 120, .ads_left_after = 2, .ad_rewarded = true},
         way{.name = "ad_given_up", .taps = {watch, "ad_card/m_close_button"}, .paid = 100, .ads_left_after = 2},
+        way{.name = "no_ad_loaded",
+            .ad_loaded = false,
+            .taps = {watch},
+            .paid = 120,
+            .ads_left_after = 2,
+            .ad_rewarded = true},
         way{.name = "no_ads_left", .ads_left = 0, .taps = {}, .paid = 100, .ads_left_after = 0},
         way{.name = "no_ads_pass", .has_pass = true, .ads_left = 0, .taps = {watch}, .paid = 120, .ads_left_after = 0}),
     testing::PrintToStringParamName());
