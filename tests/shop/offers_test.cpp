@@ -100,5 +100,11 @@ TEST(offer_picture, grows_with_the_crystals)
         EXPECT_EQ(offer_popup::picture_size(crystals), size) << crystals;
 }
 
+TEST(offer_discount, never_falls_below_zero)
+{
+    purchase_item const dear{.m_product = purchase_item::product::pack, .m_pack = {1, 1, 1, 1}, .m_price_value = 9.99F};
+    EXPECT_EQ(special_offer_controller::discount_percentage(dear), 0);
+}
+
 } // namespace
 } // namespace velmora

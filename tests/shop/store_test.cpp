@@ -151,6 +151,7 @@ TEST_F(store, a_stalled_purchase_lets_the_game_go_on_and_is_delivered_in_another
     EXPECT_FALSE(is_gate_open());
     player().wait(purchaser::patience_seconds);
     EXPECT_FALSE(shop_hooks::get().is_purchasing());
+    EXPECT_TRUE(is_gate_open());
 
     routine_handle const travel = engine::start(application::instance().change_world(1));
     ASSERT_TRUE(step_until([&] { return !travel.is_running(); }));
