@@ -153,6 +153,8 @@ routine disasters_controller::start()
     notifications::instance().on_gather.subscribe(m_subscriptions, push_reminders);
     startup_screen::hide();
     loading_screen::hide();
+    // Marks the moment the player can act, by which the launch time is measured.
+    debug::log("main screen: ready");
     application::instance().report_load_diagnostics();
     co_await show_startup_windows();
 }
