@@ -7,7 +7,9 @@
 #include "engine/widgets.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QRegularExpression>
+#include <QThread>
 #include <fmt/format.h>
 
 namespace engine::probe {
@@ -172,6 +174,19 @@ void draw()
 
 bool screenshot(std::string const& png_file)
 {
+    // Pictures drawn on a worker thread would be missing from a picture taken before they arrive.
+    constexpr int loading = 2; // QQuickImageBase::Loading
+    constexpr int longest_wait_ms = 10'000;
+    auto const is_loading = [](QQuickItem* item) {
+        return item->inherits("QQuickImageBase") && item->property("status").toInt() == loading;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!visible_items(stage::current().window().contentItem(), is_loading).isEmpty()
+        && waited.elapsed() < longest_wait_ms) {
+        QThread::msleep(1);
+        QCoreApplication::sendPostedEvents();
+    }
     return stage::current().draw().save(detail::to_qt(png_file), "PNG");
 }
 

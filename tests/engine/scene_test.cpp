@@ -4,6 +4,12 @@
 #include "engine/texts.h"
 #include "engine/tween.h"
 
+#include <chrono>
+#include <fmt/format.h>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
 namespace {
 
 using testing::AllOf;
@@ -193,6 +199,32 @@ TEST_F(scenes, layout_warnings_and_missing_sprites_are_problems)
     build("Item { property int broken: parent.nothing.there }");
     engine::probe::draw();
     EXPECT_THAT(take_problems(), ElementsAre(HasSubstr("missing sprite"), HasSubstr("TypeError")));
+}
+
+TEST_F(scenes, pictures_drawn_on_a_worker_thread_are_in_the_screenshot_and_missing_ones_are_problems)
+{
+    auto const shot_of = [&](bool asynchronous) {
+        auto const picture = build(fmt::format(R"(Rectangle {{
+            width: 450; height: 900; color: "black"
+            Image {{ width: 400; height: 180; asynchronous: {}; source: Sprites.url("worlds/0/preview") }}
+        }})",
+            asynchronous));
+        auto const file = fmt::format("{}picture_{}.png", testing::TempDir(), asynchronous);
+        EXPECT_TRUE(engine::probe::screenshot(file));
+        picture.destroy();
+        m_runtime.step();
+        std::ostringstream content;
+        content << std::ifstream(file, std::ios::binary).rdbuf();
+        return std::move(content).str();
+    };
+    EXPECT_TRUE(shot_of(true) == shot_of(false)) << "the picture drawn on a worker thread is not in the screenshot";
+
+    build(R"(Image { asynchronous: true; source: Sprites.url("ui/no_such_thing") })");
+    for (int frame = 0; frame < 1000 && engine::log::problems().empty(); ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        m_runtime.step();
+    }
+    EXPECT_THAT(take_problems(), ElementsAre(HasSubstr("missing sprite: ui/no_such_thing")));
 }
 
 TEST(rich_text, only_the_games_own_tags_are_markup)

@@ -97,9 +97,11 @@ QImage detail::sprite_provider::requestImage(QString const& id, QSize* size, QSi
     auto const style = id.section(u'/', 1, 1);
     sprite const picture{id.section(u'/', 2).toStdString()};
 
+    // A picture marked asynchronous is drawn on a worker thread, and the log belongs to the main one. The table of
+    // substituted files is only read here; it was made by the first asset read, long before any layout.
     QSvgRenderer drawing;
     if (!picture.exists() || !drawing.load(to_qt(resources::locate("sprites/" + picture.path + ".svg"))))
-        log::missing("sprite", picture.path);
+        QMetaObject::invokeMethod(qApp, [path = picture.path] { log::missing("sprite", path); }, Qt::AutoConnection);
     // A text asks for its sprites in stage units, whatever the window's size.
     double const sharpness = style == u"inline" ? std::max(1.0, m_facts.scale() * qGuiApp->devicePixelRatio()) : 1;
     *size = drawing.isValid() ? fitted(drawing.defaultSize(), requested_size * sharpness) : QSize(1, 1);

@@ -23,6 +23,8 @@ Item {
             height: Math.ceil(width * root.aspect)
             // Fixed, so that the picture is not drawn anew for each size it passes through while the window is laid out.
             sourceSize: Qt.size(500 * Stage.scale, 500 * root.aspect * Stage.scale)
+            // Three large skies take longer to draw than a frame lasts: the window opens, and they follow.
+            asynchronous: true
         }
     }
     Rectangle {
