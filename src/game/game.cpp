@@ -8,6 +8,7 @@
 #include "app/scenes.h"
 #include "common/debug.h"
 #include "common/localization.h"
+#include "engine/resources.h"
 #include "engine/scene.h"
 #include "game/scene_definitions.h"
 #include "model/changes_notifier_helper.h"
@@ -65,6 +66,7 @@ game::game(options const& chosen)
     services = start_services(chosen);
     m_services = services.get();
     debug::log("Profile: " + chosen.engine.profile);
+    debug::log("Assets: " + engine::resources::locate(""));
 
     install_hooks();
     register_components();

@@ -23,6 +23,7 @@ start_game "$scratch/prefix/bin/velmora"
 eventually "no window opened" find_window
 xdotool windowsize --sync "$window" 450 900
 eventually "the save document was not loaded" game_logged application.initialize
+game_logged "Assets: $(realpath "$scratch")/prefix/share/velmora/assets/" || fail "the installed game took its assets from elsewhere"
 eventually "the click did not lead to the game" accept_and_reach_game
 
 stop_game
