@@ -19,6 +19,8 @@ accept_and_reach_game() {
 }
 
 cmake --install "$build" --prefix "$scratch/prefix" >"$scratch/install.log"
+grep -qx 'Icon=velmora' "$scratch/prefix/share/applications/velmora.desktop" || fail "no desktop entry was installed"
+[[ -s $scratch/prefix/share/icons/hicolor/scalable/apps/velmora.svg ]] || fail "no icon was installed"
 start_game "$scratch/prefix/bin/velmora"
 eventually "no window opened" find_window
 xdotool windowsize --sync "$window" 450 900
