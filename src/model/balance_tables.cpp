@@ -3,6 +3,7 @@
 #include "common/debug.h"
 #include "common/helpers.h"
 #include "common/saturating_cast.h"
+#include "engine/ascii.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "model/table_row.h"
@@ -10,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <fmt/format.h>
 #include <utility>
@@ -43,8 +43,7 @@ price_reading read_price(const std::string& text, const balance_tables::power_na
 
     auto name = text.substr(blank + 1);
     name = name.substr(0, name.find(' '));
-    std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    const auto power = powers.find(name);
+    const auto power = powers.find(engine::ascii_lower(name));
     if (power == powers.end())
         return {*mantissa, false};
     return {*mantissa * std::pow(10.0, power->second), true};

@@ -3,6 +3,7 @@
 #include "app/analytics.h"
 #include "app/network_time.h"
 #include "common/fields_json.h"
+#include "engine/ascii.h"
 #include "model/live.h"
 #include "services/analytics.h"
 #include "services/attribution.h"
@@ -11,7 +12,6 @@
 #include "services/settings.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace velmora {
 
@@ -27,8 +27,7 @@ void write_to_database(services::ad_info const& ad)
 
 void report_network(std::string name)
 {
-    for (char& letter : name)
-        letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    name = engine::ascii_lower(std::move(name));
     auto const is_in_name = [&name](std::string const& fragment) { return name.find(fragment) != std::string::npos; };
 
     for (auto const& network : services::settings().ad_network_tags) {

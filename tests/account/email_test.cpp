@@ -53,7 +53,8 @@ TEST_F(email_test, an_account_carries_the_progress_through_logging_out_and_signi
     restart();
     EXPECT_EQ(data().common.power_crystals, 0);
 
-    sign_in(address, password);
+    // An address is the same account however its letters are cased.
+    sign_in("NOVA@MAIL.EXAMPLE", password);
     press("m_use_cloud_button");
     restart();
     EXPECT_EQ(data().common.power_crystals, 5);

@@ -223,12 +223,13 @@ TEST_F(ad_mediation, revenue_is_always_summed_and_reported_as_the_switches_say)
     tunables().send_ad_impression_to_database = true;
     EXPECT_THAT(earn("Our CROSS_PROMO"), ElementsAre("rewarded_by_house"));
     EXPECT_THAT(earn("XP"), ElementsAre("rewarded_by_house"));
+    EXPECT_THAT(earn("BIDDING"), ElementsAre("rewarded_by_exchange"));
     EXPECT_THAT(earn("Express"), IsEmpty());
     EXPECT_THAT(earn(""), IsEmpty());
 
-    EXPECT_EQ(data().common.total_ad_revenue, 1.25F);
+    EXPECT_EQ(data().common.total_ad_revenue, 1.5F);
     EXPECT_EQ(local().calls().count("attribution.track_ad_revenue"), 1U);
-    ASSERT_EQ(log().size(), 4U);
+    ASSERT_EQ(log().size(), 5U);
     EXPECT_THAT(log()[0], testing::ContainsRegex(R"("text":".*CROSS_PROMO.*","time":"../../.... ..:..:..")"));
 }
 

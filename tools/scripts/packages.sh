@@ -12,7 +12,7 @@ build_packages=(
 )
 
 test_packages=(
-    clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3 openssl sqlite3 xvfb xauth xdotool
+    clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3 openssl sqlite3 xvfb xauth xdotool locales
 )
 
 is_debian_12() {
@@ -44,6 +44,7 @@ name_missing() {
         clang-19) program=clang++-19 ;;
         ninja-build) program=ninja ;;
         xvfb) program=xvfb-run ;;
+        locales) program=localedef ;;
         qt6-* | qml6-* | lib* | *-dev | fonts-* | llvm-*) continue ;;
         *) program=$package ;;
         esac

@@ -8,6 +8,7 @@
 #include "common/debug.h"
 #include "common/text_format.h"
 #include "configs/disaster_color_preset.h"
+#include "engine/ascii.h"
 #include "engine/device.h"
 #include "engine/scene.h"
 #include "model/live.h"
@@ -22,7 +23,7 @@
 #include "ui/sounder2.h"
 #include "ui/yes_no_dialog.h"
 
-#include <cctype>
+#include <algorithm>
 
 namespace velmora {
 
@@ -32,9 +33,8 @@ void report_installer()
 {
     auto name = engine::device::installer_name();
     debug::log("Application.installerName:" + name);
-    for (char& letter : name)
-        letter = letter == '.' || letter == ' ' ? '_'
-                                                : static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+    name = engine::ascii_lower(std::move(name));
+    std::ranges::replace_if(name, [](char letter) { return letter == '.' || letter == ' '; }, '_');
     analytics::log_event("installer_name_" + name);
 }
 

@@ -1,5 +1,6 @@
 #include "services/local/local_authentication.h"
 
+#include "engine/ascii.h"
 #include "engine/log.h"
 #include "services/crypto.h"
 #include "services/local/database.h"
@@ -8,7 +9,6 @@
 #include "services/local/switchboard.h"
 
 #include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 namespace services {
@@ -44,8 +44,7 @@ std::string checked_email(std::string email)
     require(at > 0 && std::ranges::count(email, '@') == 1 && dot != std::string::npos && dot > at + 1
             && dot + 1 < email.size(),
         email_malformed);
-    std::ranges::transform(email, email.begin(), [](unsigned char letter) { return std::tolower(letter); });
-    return email;
+    return engine::ascii_lower(std::move(email));
 }
 
 } // namespace
