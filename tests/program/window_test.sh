@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# The installed game opens a real window, takes a real click, and saves and ends cleanly on SIGTERM.
+# The installed game opens a real window, takes a real click, sleeps between frames, and saves and ends cleanly on
+# SIGTERM.
 if [[ -z ${VELMORA_ON_XVFB:-} ]]; then
     VELMORA_ON_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$@"
 fi
 source "$(dirname "$0")/common.sh"
 export QT_QPA_PLATFORM=xcb
+# No sound server to talk to, and no sound card on a machine without one: the game must play on, silently.
+export PULSE_SERVER=unix:$scratch/no-sound-server
 
 # The middle of the privacy dialog's accept button in a window of 450 x 900.
 accept_button=(225 589)
@@ -27,6 +30,15 @@ xdotool windowsize --sync "$window" 450 900
 eventually "the save document was not loaded" game_logged application.initialize
 game_logged "Assets: $(realpath "$scratch")/prefix/share/velmora/assets/" || fail "the installed game took its assets from elsewhere"
 eventually "the click did not lead to the game" accept_and_reach_game
+
+# Between frames the game sleeps: a loop that only waited for the next frame would keep a whole core busy.
+processor_ticks() {
+    awk '{print $14 + $15}' "/proc/$game_pid/stat"
+}
+before=$(processor_ticks)
+sleep 5
+used=$(($(processor_ticks) - before))
+((used < 5 * $(getconf CLK_TCK) / 2)) || fail "the game kept the processor busy for $used ticks in 5 s"
 
 stop_game
 (($(saved '$.worlds.worlds[0].lost_focus_time') > 0)) || fail "the time of leaving was not saved"
