@@ -1,9 +1,11 @@
+#include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/preferences.h"
 #include "engine/probe.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "support/game_test.h"
+#include "ui/sounder2.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
@@ -82,6 +84,9 @@ TEST_F(menu, rows_are_offered_only_where_they_apply)
     live::world().is_game_over = true;
     choose("m_game_over_reset_button");
     EXPECT_TRUE(shows("yes_no_dialog"));
+    tap("m_no_button");
+    EXPECT_FALSE(shows("yes_no_dialog"));
+    EXPECT_TRUE(live::world().is_game_over);
 }
 
 TEST_F(menu, a_universe_row_leads_only_to_an_unlocked_universe)
@@ -103,13 +108,29 @@ TEST_F(settings, each_switch_is_stored_at_once_and_survives_a_relaunch)
         {"notifications", false}, {"scientific_notation", true}};
     start();
     live::disaster(0).level = 200;
+    int sounds = 0;
+    auto const listening = engine::on_clip_played().connect([&](auto const&) { ++sounds; });
+    int pulses = 0;
+    auto const feeling = engine::device::on_vibrated().connect([&](auto) { ++pulses; });
     choose("m_settings_button");
     EXPECT_THAT(player().text("m_upgrade_price2"), HasSubstr("million"));
+    EXPECT_GT(sounds, 0);
+    EXPECT_EQ(sounder2::instance().volume_of(engine::audio_clip{"worlds/0/music"}), 1);
     for (auto const& [name, value] : flipped) {
         tap("settings_controller/m_" + name);
         EXPECT_EQ(stored("/system/" + name + "/data"), value) << name;
     }
     EXPECT_THAT(player().text("m_upgrade_price2"), Not(HasSubstr("million")));
+
+    // Each takes effect before the window is closed: no click, no music, no pulse and no reminder.
+    sounds = 0;
+    int const reminders = times_logged("PUSHED");
+    EXPECT_EQ(sounder2::instance().volume_of(engine::audio_clip{"worlds/0/music"}), 0);
+    tap("settings_controller/m_close_button");
+    play("tap disaster_item_controller[0]/m_run_button\naway 60");
+    EXPECT_EQ(sounds, 0);
+    EXPECT_EQ(pulses, 0);
+    EXPECT_EQ(times_logged("PUSHED"), reminders);
 
     restart();
     choose("m_settings_button");
