@@ -125,6 +125,29 @@ std::vector<object> controls()
     return found;
 }
 
+std::vector<std::string> overflowing_texts()
+{
+    settle_layout();
+    constexpr double tolerance = 1;
+    auto const overflows = [](QQuickItem* item) {
+        if (!item->inherits("QQuickText") || own_text(*item).empty() || item->width() <= 0)
+            return false;
+        return item->property("truncated").toBool()
+            || item->property("contentWidth").toDouble() > item->width() + tolerance
+            || item->property("contentHeight").toDouble() > item->height() + tolerance;
+    };
+    std::vector<std::string> found;
+    for (auto* item : visible_items(detail::stage_item(), overflows)) {
+        std::string names;
+        for (auto* above = item; above && above != detail::stage_item(); above = above->parentItem()) {
+            if (!above->objectName().isEmpty())
+                names = above->objectName().toStdString() + (names.empty() ? "" : "/" + names);
+        }
+        found.push_back(fmt::format("{} \"{}\"", names, own_text(*item)));
+    }
+    return found;
+}
+
 void scroll_into_view(object const& target)
 {
     settle_layout();

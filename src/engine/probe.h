@@ -23,6 +23,9 @@ std::vector<object> controls();
 
 void scroll_into_view(object const&);
 
+// The visible texts that do not fit their box even at their smallest size, each as the names above it and the text.
+std::vector<std::string> overflowing_texts();
+
 // Real pointer events at a point of the stage: whatever is on top there gets them.
 void press(point);
 void move(point);

@@ -227,6 +227,28 @@ TEST_F(scenes, pictures_drawn_on_a_worker_thread_are_in_the_screenshot_and_missi
     EXPECT_THAT(take_problems(), ElementsAre(HasSubstr("missing sprite: ui/no_such_thing")));
 }
 
+TEST_F(scenes, a_text_that_cannot_shrink_into_its_box_is_found)
+{
+    build(R"(Item {
+        objectName: "row"
+        Text { objectName: "fits"; width: 200; text: "Wildfire"; font.pixelSize: 16 }
+        Text {
+            objectName: "shrinks"; width: 60; text: "septennonagintillion"; font.pixelSize: 16
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 4
+        }
+        Text {
+            objectName: "too_wide"; width: 60; text: "septennonagintillion"; font.pixelSize: 16
+            fontSizeMode: Text.HorizontalFit; minimumPixelSize: 12
+        }
+        Text { objectName: "too_tall"; width: 60; height: 20; text: "one two three four"; wrapMode: Text.Wrap }
+        Text { objectName: "elided"; width: 60; text: "septennonagintillion"; elide: Text.ElideRight }
+        Text { width: 10; text: "hidden"; visible: false }
+    })");
+    EXPECT_THAT(engine::probe::overflowing_texts(),
+        ElementsAre("row/too_wide \"septennonagintillion\"", "row/too_tall \"one two three four\"",
+            "row/elided \"septennonagintillion\""));
+}
+
 TEST(rich_text, only_the_games_own_tags_are_markup)
 {
     std::pair<char const*, char const*> const cases[] = {

@@ -1,0 +1,69 @@
+#include "quiet_game.h"
+
+#include <fmt/format.h>
+#include <tuple>
+
+namespace velmora {
+namespace {
+
+using testing::IsEmpty;
+
+// Which save, and whether numbers are shown in scientific notation.
+using screen_fit_case = std::tuple<std::string, bool>;
+
+// The longest numbers of the game fit wherever they are shown: in a new game, near the largest amounts, in each
+// universe and in both notations, on the main screen and in every window that its bars open.
+class screen_fit : public quiet_game, public testing::WithParamInterface<screen_fit_case> {
+protected:
+    void expect_all_texts_fit(std::string const& where)
+    {
+        player().wait(0.5);
+        EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << where;
+    }
+};
+
+TEST_P(screen_fit, no_text_outgrows_its_box)
+{
+    auto const& [save, scientific] = GetParam();
+    if (save.empty()) {
+        set_remote("show_offer_on_start", "false");
+        set_save(R"({"common": {"tutorial_step": 5}})");
+        start();
+    } else {
+        start_from(save);
+    }
+    live::document().system.scientific_notation.set(scientific);
+    expect_all_texts_fit("main screen");
+
+    std::pair<char const*, char const*> const windows[] = {
+        {"m_button_power_crystals", "energy_concentrator_controller"},
+        {"m_button_reality_crystals", "reality_crystals_creator_controller"},
+        {"m_button_multipliers", "permanent_multiplier_info_controller"},
+        {"m_menu_button", "menu_controller"},
+        {"m_equivalent_button", "equivalent_controller"},
+        {"m_energy_info_button", "energy_info_controller"},
+        {"m_shop_button", "shop_controller"},
+        {"m_disasters_button", "disasters_info_controller"},
+        {"m_statistics_button", "achievements_controller"},
+        {"m_boosts_button", "boosters_controller"},
+        {"m_upgrades_button", "upgrades_controller"},
+        {"m_villains_button", "managers_controller"},
+        {"m_multivers_button", "worlds_controller"},
+        {"m_time_travel_button", "dark_energy_controller"},
+    };
+    for (auto const& [button, window] : windows) {
+        press(button);
+        expect_all_texts_fit(window);
+        press(std::string(window) + "/m_close_button");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(each, screen_fit,
+    testing::Combine(testing::Values("", "early", "mid_1", "mid_2", "late", "finished_1"), testing::Bool()),
+    [](testing::TestParamInfo<screen_fit_case> const& info) {
+        auto const& save = std::get<0>(info.param);
+        return fmt::format("{}_{}", save.empty() ? "new" : save, std::get<1>(info.param) ? "scientific" : "named");
+    });
+
+} // namespace
+} // namespace velmora
