@@ -107,6 +107,8 @@ TEST_P(named_assets, disasters_villains_and_early_upgrades_have_texts)
         expect_texts({villain.localization_id});
     expect_texts(upgrade_ids("UE", m_tables.m_all_energy_upgrades, named_upgrades_per_group));
     expect_texts(upgrade_ids("UDE", m_tables.m_all_dark_energy_upgrades, named_upgrades_per_group));
+    // What every disaster's dark upgrade without a text of its own is called.
+    expect_texts({"UDE_0_0"});
 }
 
 // An upgrade without a text of its own is reported under its fallback's id, and its event would never fire.
