@@ -20,5 +20,7 @@ cmp "$scratch/original" "$scratch/damaged/prefs.sqlite" || fail "the damaged fil
 
 start_game "$game"
 eventually "the first game did not start" game_logged application.initialize
+document=$(saved '$')
 expect_exit 1 'already|another|in use' "$game" --profile "$scratch/profile"
+[[ $(saved '$') == "$document" ]] || fail "the second game changed the first one's save"
 stop_game
