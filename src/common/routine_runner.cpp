@@ -1,6 +1,17 @@
 #include "common/routine_runner.h"
 
+#include "engine/component.h"
 #include "engine/log.h"
+
+namespace {
+
+routine wait_for_each(std::vector<routine_handle> handles)
+{
+    for (auto const& handle : handles)
+        co_await handle;
+}
+
+} // namespace
 
 std::vector<routine_handle> routine_runner::execute(std::vector<routine> bodies)
 {
@@ -12,11 +23,18 @@ std::vector<routine_handle> routine_runner::execute(std::vector<routine> bodies)
 
 routine routine_runner::wait_all(std::vector<routine> bodies)
 {
-    for (auto const& handle : execute(std::move(bodies)))
-        co_await handle;
+    co_await wait_for_each(execute(std::move(bodies)));
 }
 
 void routine_runner::create()
 {
     engine::log::info("routine_runner: ready");
+}
+
+routine routine_extensions::wait_all(engine::component& host, std::vector<routine> bodies)
+{
+    std::vector<routine_handle> handles;
+    for (auto& body : bodies)
+        handles.push_back(host.start_routine(std::move(body)));
+    return wait_for_each(std::move(handles));
 }

@@ -1,3 +1,4 @@
+#include "common/manual_routines.h"
 #include "common/routine_runner.h"
 #include "engine/clock.h"
 #include "engine/scene_fixture.h"
@@ -47,6 +48,10 @@ struct window : engine::owner {
         co_await wait_while([this, trace] { return !(*trace += mark).empty(); });
     }
     std::string mark = ".";
+};
+
+struct host : engine::component {
+    using component::component;
 };
 
 TEST_F(routines, start_at_once_and_resume_in_the_frame_their_child_ends)
@@ -114,6 +119,40 @@ TEST_F(routines, a_dead_owners_frame_is_never_resumed_but_what_it_awaits_runs_on
     EXPECT_EQ(awaited, "<>7");
     EXPECT_EQ(polled, ".");
     EXPECT_FALSE(handle.is_running());
+}
+
+TEST_F(routines, those_started_on_a_host_start_at_once_end_with_it_and_are_awaited_together)
+{
+    std::string trace;
+    auto const screen = engine::attach<host>(build("Item {}"));
+    std::vector<routine> both;
+    both.push_back(ask(0.1, &trace));
+    both.push_back(ask(10, &trace));
+    auto const all = routine_runner::execute(routine_extensions::wait_all(*screen, std::move(both)));
+    EXPECT_EQ(trace, "<<");
+    m_runtime.run_for(0.5);
+    EXPECT_EQ(trace, "<<>7");
+    EXPECT_TRUE(all.is_running());
+    screen->set_active(false);
+    m_runtime.step();
+    EXPECT_EQ(trace, "<<>7>");
+    EXPECT_FALSE(all.is_running());
+}
+
+TEST_F(routines, a_manual_tick_steps_every_listed_routine_again_and_a_wait_as_a_plain_one)
+{
+    std::vector<std::string> lines;
+    engine::log::set_sink([&](engine::log::level, std::string_view line) { lines.emplace_back(line); });
+    engine::scope_guard const restore_log([] { engine::log::set_sink(nullptr); });
+    manual_routines stepper;
+    auto const waiting = std::make_shared<manual_routines::wait>();
+    waiting->current = std::make_shared<manual_routines::routine>();
+    stepper.execute(waiting);
+    stepper.tick();
+    stepper.tick();
+    EXPECT_FALSE(waiting->move_next());
+    EXPECT_NE(waiting->current_value(), nullptr);
+    EXPECT_THAT(lines, ElementsAre(HasSubstr("routine: step"), HasSubstr("routine: step"), HasSubstr("wait: step")));
 }
 
 } // namespace
