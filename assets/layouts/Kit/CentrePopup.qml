@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // A window in the middle of a dimmed screen, as high as the stack of its items.
 Item {
@@ -74,11 +75,35 @@ Item {
                 visible: root.closable
                 icon: "ui/close"
             }
-            Caption {
+            // On a pill of its own, so that it reads over whatever lies under the window, and breathing, so that
+            // the eye finds it.
+            Rectangle {
+                anchors.horizontalCenter: parent.horizontalCenter
                 y: parent.height + 16
-                width: parent.width
-                textKey: root.tapToContinue ? "TAP_TO_CONTINUE" : ""
-                size: 15
+                width: Math.min(parent.width, continueLabel.implicitWidth + 36)
+                height: 34
+                radius: height / 2
+                visible: root.tapToContinue
+                color: Theme.alpha(Theme.ground, 0.9)
+                border.color: Theme.alpha(root.accent, 0.6)
+
+                SequentialAnimation on opacity {
+                    running: root.tapToContinue && root.visible && Stage.focused
+                    loops: Animation.Infinite
+
+                    NumberAnimation { from: 1; to: 0.55; duration: 900; easing.type: Easing.InOutSine }
+                    NumberAnimation { from: 0.55; to: 1; duration: 900; easing.type: Easing.InOutSine }
+                }
+                Label {
+                    id: continueLabel
+                    x: 18
+                    width: parent.width - 2 * x
+                    height: parent.height
+                    textKey: root.tapToContinue ? "TAP_TO_CONTINUE" : ""
+                    size: 15
+                    bold: true
+                    centered: true
+                }
             }
         }
     }
