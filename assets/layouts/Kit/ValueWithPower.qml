@@ -23,6 +23,6 @@ Item {
 
         Sprite { id: picture; width: sprite ? size + 8 : 0; size: Math.round(root.size * 1.2) }
         Label { objectName: "m_value"; height: root.height; size: root.size; bold: true; color: root.color }
-        Label { objectName: "m_power"; y: -1; size: Math.max(11, root.size * 0.62); bold: true; color: root.color }
+        Label { objectName: "m_power"; y: -1; size: Math.max(12, root.size * 0.62); bold: true; color: root.color }
     }
 }
