@@ -18,16 +18,16 @@ CentrePopup {
         property string currency
 
         width: parent.cellWidth
-        height: 124
+        height: 100
 
         Panel { anchors.fill: parent; color: Theme.mix(Theme.raised, Theme.realityCrystal, 0.1) }
-        IconLabel { y: 12; width: parent.width; icon: "inline/reality_crystal"; iconSize: 44; size: 32; text: "+" + offer.crystals }
+        IconLabel { y: 10; width: parent.width; icon: "inline/reality_crystal"; iconSize: 30; size: 24; text: "+" + offer.crystals }
         Tag { x: parent.width - width + 4; y: -7; visible: offer.crystals > 1; text: "-10%" }
         Item {
-            x: 8
-            y: parent.height - height - 8
+            x: 6
+            y: parent.height - height - 6
             width: parent.width - 2 * x
-            height: 50
+            height: 46
 
             ButtonFace { tone: Theme.affordableFace; rim: Theme.affordable; rimWidth: 2; lit: offer.affordable }
             IconLabel {
@@ -47,20 +47,31 @@ CentrePopup {
 
         GlobalValue { anchors.fill: parent; source: "reality_crystals"; horizontalAlignment: Text.AlignRight }
     }
+    // Each currency's balance over its two exchanges, side by side, so that the forge fits a short screen unscaled.
     Cells {
+        spacing: 14
+
         Stack {
-            spacing: 14
+            spacing: 10
 
             CrystalStock { objectName: "m_get_more_power_crystals_button"; source: "power_crystals"; tone: Theme.powerCrystal }
-            Exchange { objectName: "m_buy_1rc_using_pc_button"; currency: "power_crystal" }
-            Exchange { objectName: "m_buy_10rc_using_pc_button"; currency: "power_crystal" }
+            Cells {
+                spacing: 8
+
+                Exchange { objectName: "m_buy_1rc_using_pc_button"; currency: "power_crystal" }
+                Exchange { objectName: "m_buy_10rc_using_pc_button"; currency: "power_crystal" }
+            }
         }
         Stack {
-            spacing: 14
+            spacing: 10
 
             CrystalStock { objectName: "m_get_more_mind_crystals_button"; source: "mind_crystals"; tone: Theme.mindCrystal }
-            Exchange { objectName: "m_buy_1rc_using_mc_button"; currency: "mind_crystal" }
-            Exchange { objectName: "m_buy_10rc_using_mc_button"; currency: "mind_crystal" }
+            Cells {
+                spacing: 8
+
+                Exchange { objectName: "m_buy_1rc_using_mc_button"; currency: "mind_crystal" }
+                Exchange { objectName: "m_buy_10rc_using_mc_button"; currency: "mind_crystal" }
+            }
         }
     }
 }
