@@ -12,11 +12,23 @@ MouseArea {
     implicitHeight: Theme.touchSize
     cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
 
+    // A button that cannot be used yet still answers the finger: it shakes its head.
+    onPressed: if (!interactable) refusal.restart()
+
     Item {
         id: face
         anchors.fill: parent
         scale: root.pressed && root.interactable ? root.pressedScale : 1
+        transform: Translate { id: nudge }
 
         Behavior on scale { NumberAnimation { duration: 110; easing.type: Easing.OutBack } }
+    }
+    SequentialAnimation {
+        id: refusal
+
+        NumberAnimation { target: nudge; property: "x"; to: 5; duration: 40; easing.type: Easing.OutQuad }
+        NumberAnimation { target: nudge; property: "x"; to: -5; duration: 80; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: nudge; property: "x"; to: 3; duration: 70; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: nudge; property: "x"; to: 0; duration: 60; easing.type: Easing.InQuad }
     }
 }
