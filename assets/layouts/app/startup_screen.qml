@@ -18,10 +18,11 @@ Blocker {
         Label { textKey: "STARTUP_TAGLINE"; size: Theme.headingSize; centered: true; color: Theme.accent }
     }
 
+    // Low enough to stay clear of the consent dialog that may open over the screen, above the planet's rim.
     Stack {
         objectName: "m_progress_bar_holder"
         x: 70
-        y: Math.round(parent.height * 0.68)
+        y: Math.round(parent.height * 0.76)
         width: parent.width - 2 * x
 
         ProgressBar {
