@@ -6,7 +6,9 @@ CentrePopup {
     objectName: "reality_crystals_creator_controller"
     titleKey: "REALITY_CREATOR_TITLE"
     hero: "inline/reality_crystal"
+    heroSize: 96
     accent: Theme.realityCrystal
+    spacing: 10
 
     // The whole tile takes the tap. The controller sets its figures.
     component Exchange: Pressable {
@@ -18,10 +20,10 @@ CentrePopup {
         property string currency
 
         width: parent.cellWidth
-        height: 100
+        height: 96
 
         Panel { anchors.fill: parent; color: Theme.mix(Theme.raised, Theme.realityCrystal, 0.1) }
-        IconLabel { y: 10; width: parent.width; icon: "inline/reality_crystal"; iconSize: 30; size: 24; text: "+" + offer.crystals }
+        IconLabel { y: 8; width: parent.width; icon: "inline/reality_crystal"; iconSize: 30; size: 24; text: "+" + offer.crystals }
         Tag { x: parent.width - width + 4; y: -7; visible: offer.crystals > 1; text: "-10%" }
         Item {
             x: 6
