@@ -18,9 +18,16 @@ seq 1000 | tee "$scratch/original" >"$scratch/damaged/prefs.sqlite"
 expect_exit 1 'damaged' "$game" --profile "$scratch/damaged"
 cmp "$scratch/original" "$scratch/damaged/prefs.sqlite" || fail "the damaged file was changed"
 
+# A new game writes its first document while it starts, then waits for the policy to be accepted.
+settled_document() {
+    document=$(saved '$')
+    sleep 0.5
+    [[ -n $document && $(saved '$') == "$document" ]]
+}
+
 start_game "$game"
 eventually "the first game did not start" game_logged application.initialize
-document=$(saved '$')
+eventually "the first game's save did not settle" settled_document
 expect_exit 1 'already|another|in use' "$game" --profile "$scratch/profile"
 [[ $(saved '$') == "$document" ]] || fail "the second game changed the first one's save"
 stop_game
