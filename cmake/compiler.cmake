@@ -20,3 +20,9 @@ if(VELMORA_SANITIZE)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(${sanitizers})
 endif()
+
+# Fuzz targets need the sanitizers, and clang's libFuzzer runtime.
+option(VELMORA_FUZZ "Build the fuzz targets (needs VELMORA_SANITIZE and clang)" OFF)
+if(VELMORA_FUZZ AND NOT (VELMORA_SANITIZE AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang"))
+    message(FATAL_ERROR "VELMORA_FUZZ needs VELMORA_SANITIZE and clang; the preset sanitize has both.")
+endif()

@@ -1,5 +1,7 @@
 #include "online/cloud_document_data.h"
 
+#include "common/string_compression.h"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -51,6 +53,14 @@ cloud_document_data cloud_document_data::from_json(std::string const& text)
 {
     cloud_document_data document;
     read(json::parse(text), document);
+    return document;
+}
+
+cloud_document_data cloud_document_data::from_stored_json(std::string const& text)
+{
+    auto document = from_json(text);
+    if (document.meta_data.is_data_compressed)
+        document.data = helpers::string_compression::decompress(document.data);
     return document;
 }
 

@@ -20,6 +20,9 @@ struct cloud_meta_data : cloud_save_service_interface::meta_data_t {
 struct cloud_document_data {
     // Throws when the text is not JSON, or a field is missing or of the wrong type.
     static cloud_document_data from_json(std::string const& text);
+    // As from_json, with the save document's JSON inflated when it travels compressed. Also throws for a compressed
+    // text that is damaged.
+    static cloud_document_data from_stored_json(std::string const& text);
     std::string to_json() const;
 
     cloud_meta_data meta_data;

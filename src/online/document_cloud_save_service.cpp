@@ -103,11 +103,9 @@ engine::task<services::result<std::optional<download_result>>> download()
         co_return {};
     }
 
-    auto document = cloud_document_data::from_json(*stored.value());
-    if (document.meta_data.is_data_compressed) {
-        document.data = helpers::string_compression::decompress(document.data);
+    auto document = cloud_document_data::from_stored_json(*stored.value());
+    if (document.meta_data.is_data_compressed)
         debug::log("decompressed:" + document.data);
-    }
     debug::log("get ok");
     co_return std::optional(download_result{document.meta_data, std::move(document.data)});
 }
