@@ -39,7 +39,11 @@ void read(json const& source, T& value)
             throw std::runtime_error("The cloud document holds a malformed time");
         value = *time;
     } else if constexpr (std::same_as<T, std::int32_t>) {
-        if (!source.is_number_integer() || !std::in_range<T>(source.get<std::int64_t>()))
+        // A count above the signed range is unsigned in JSON, and would wrap to a small one when read as signed.
+        bool const fits = source.is_number_unsigned()
+            ? std::in_range<T>(source.get<std::uint64_t>())
+            : source.is_number_integer() && std::in_range<T>(source.get<std::int64_t>());
+        if (!fits)
             throw std::runtime_error("The cloud document holds a malformed count");
         source.get_to(value);
     } else {

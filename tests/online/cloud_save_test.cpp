@@ -140,10 +140,10 @@ TEST_F(cloud_save_test, no_copy_is_an_empty_download_and_a_damaged_one_is_a_fail
     wait_for(upload(true));
     auto const sound = stored();
 
-    for (char const* damage :
-        {R"({"data": null})", R"({"data": 5})", R"({"meta_data": []})", R"({"meta_data": {"worlds_count": 1e300}})",
-            R"({"meta_data": {"last_update_time": "noon"}})", R"({"meta_data": {"is_data_compressed": true}})",
-            R"({"meta_data": {"is_data_compressed": true}, "data": "////"})"}) {
+    for (char const* damage : {R"({"data": null})", R"({"data": 5})", R"({"meta_data": []})",
+             R"({"meta_data": {"worlds_count": 1e300}})", R"({"meta_data": {"mind_crystals": 18446744073709551615}})",
+             R"({"meta_data": {"last_update_time": "noon"}})", R"({"meta_data": {"is_data_compressed": true}})",
+             R"({"meta_data": {"is_data_compressed": true}, "data": "////"})"}) {
         auto damaged = sound;
         damaged.merge_patch(ordered_json::parse(damage));
         local().documents().put(path(), damaged.dump());
