@@ -233,8 +233,8 @@ void logic::pay_and_announce(const level_batch& batch)
         return;
 
     auto& common = live::common();
-    common.crystals += batch.mind_crystals;
-    common.power_crystals += batch.power_crystals;
+    common.crystals = saturating_add(common.crystals, batch.mind_crystals);
+    common.power_crystals = saturating_add(common.power_crystals, batch.power_crystals);
     live::save();
     screen_hooks::get().show_crystal_reward(
         saturating_cast<int>(batch.mind_crystals), saturating_cast<int>(batch.power_crystals), true);

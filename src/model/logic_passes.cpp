@@ -1,6 +1,7 @@
 #include "model/logic.h"
 
 #include "common/debug.h"
+#include "common/saturating_cast.h"
 #include "model/live.h"
 
 #include <algorithm>
@@ -120,8 +121,8 @@ void logic::pay_premium_pass(std::int64_t now)
         log_pass_time("end_time", common.premium_pass_end_time, "END 2 ");
     }
     if (periods > 0) {
-        const auto crystals = periods * common.premium_pass_crystals_reward_per_period;
-        common.crystals += crystals;
+        const auto crystals = saturating_multiply(periods, common.premium_pass_crystals_reward_per_period);
+        common.crystals = saturating_add(common.crystals, crystals);
         app_hooks::get().push_pending_crystals(crystals);
         debug::error(fmt::format("give crystals:{}", crystals));
     }

@@ -93,8 +93,9 @@ double logic::get_price_of_power_crystals_to_create(std::int64_t power_crystals)
     if (world_index < 0 || world_index >= std::ssize(power_crystal_price_growth))
         return no_limit;
     const double growth = power_crystal_price_growth[world_index];
-    const double total
-        = static_cast<double>(power_crystals) + static_cast<double>(live::world().power_crystals_created);
+    // A damaged save may hold a negative count, which must not make crystals cheaper than the first.
+    const auto created = std::max<std::int64_t>(0, live::world().power_crystals_created);
+    const double total = static_cast<double>(power_crystals) + static_cast<double>(created);
     return first_power_crystal_price * std::pow(growth, std::max(0.0, total - 1));
 }
 

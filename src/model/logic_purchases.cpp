@@ -1,3 +1,4 @@
+#include "common/saturating_cast.h"
 #include "model/live.h"
 #include "model/logic.h"
 
@@ -112,7 +113,7 @@ bool logic::create_power_crystals(int count)
     if (count < 1 || !pay(world.energy, get_price_of_power_crystals_to_create(count)))
         return false;
     world.power_crystals_created += count;
-    live::common().power_crystals += count;
+    live::common().power_crystals = saturating_add<std::int64_t>(live::common().power_crystals, count);
     return true;
 }
 
@@ -123,7 +124,7 @@ bool logic::exchange_for_reality_crystals(std::int64_t count, std::int64_t power
         return false;
     common.power_crystals -= power_crystals;
     common.crystals -= mind_crystals;
-    common.reality_crystals += count;
+    common.reality_crystals = saturating_add(common.reality_crystals, count);
     return true;
 }
 

@@ -146,7 +146,7 @@ void logic::pay_game_over_bonus()
     if (live::tunables().use_new_world_reset_way && std::exchange(live::world().game_over_bonus_given, true))
         return;
     const auto bonus = get_game_over_crystals();
-    live::common().crystals += bonus;
+    live::common().crystals = saturating_add<std::int64_t>(live::common().crystals, bonus);
     if (bonus != 0)
         screen_hooks::get().show_crystal_reward(saturating_cast<int>(bonus), 0, false);
 }

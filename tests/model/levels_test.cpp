@@ -1,6 +1,8 @@
 #include "common/localization.h"
 #include "model/model_fixture.h"
 
+#include <limits>
+
 namespace velmora {
 namespace {
 
@@ -89,6 +91,16 @@ TEST_F(levels, shared_rewards_are_paid_together_and_once)
     model().upgrade_num(0, 3, true);
     EXPECT_EQ(common().crystals, 10);
     EXPECT_EQ(common().power_crystals, 7);
+}
+
+TEST_F(levels, crystal_rewards_stop_at_the_largest_count)
+{
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    common().crystals = common().power_crystals = most - 1;
+    set_levels(1, 4);
+    model().upgrade_num(0, 3, true);
+    EXPECT_EQ(common().crystals, most);
+    EXPECT_EQ(common().power_crystals, most);
 }
 
 TEST_F(levels, past_the_last_milestone_next_buys_like_max)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <vector>
 
 namespace velmora {
@@ -88,6 +89,14 @@ TEST_F(purchases, created_power_crystals_make_the_next_dearer)
     EXPECT_EQ(m_common.power_crystals, 3);
     m_world.energy = 1e39;
     EXPECT_FALSE(m_model.create_power_crystals(1));
+}
+
+TEST_F(purchases, a_negative_stored_count_of_created_crystals_prices_like_none)
+{
+    const double first_price = m_model.get_price_of_power_crystals_to_create(1);
+    m_world.power_crystals_created = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(m_model.get_price_of_power_crystals_to_create(1), first_price);
+    EXPECT_GT(m_model.get_price_of_power_crystals_to_create(2), first_price);
 }
 
 TEST_F(purchases, power_crystal_steps_open_after_every_reality_upgrade_and_end_after_three)
