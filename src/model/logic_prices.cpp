@@ -76,7 +76,9 @@ double logic::get_max_upgrades_available(double coefficient, double base_price, 
     const double next_price = std::pow(coefficient, get_levels_count_for_cost_calculating(index)) * base_price;
     const double energy = live::world().energy;
     const double growth = helpers::clamp_big_number((coefficient - 1) * energy / next_price + 1);
-    return helpers::clamp_big_number(std::floor(std::log(growth) / std::log(coefficient)));
+    const double count = std::floor(std::log(growth) / std::log(coefficient));
+    // A damaged save may hold a coefficient below 1, for which there is no count: that must not read as the largest.
+    return std::isnan(count) ? 0 : helpers::clamp_big_number(count);
 }
 
 double logic::get_price_of_levels(int index, int num_upgrades) const

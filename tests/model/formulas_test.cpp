@@ -131,6 +131,13 @@ TEST_F(formulas, the_most_levels_affordable_is_a_whole_number)
     }
 }
 
+TEST_F(formulas, a_coefficient_below_one_offers_no_levels_at_most)
+{
+    world().energy = 1e6;
+    for (const double coefficient : {-1.0, 0.0, 0.5})
+        EXPECT_EQ(model().get_max_upgrades_available(coefficient, 4, 0), 0) << coefficient;
+}
+
 TEST_F(formulas, overflow_stops_at_the_biggest_number)
 {
     world().dark_energy = world().energy = 1e307;
