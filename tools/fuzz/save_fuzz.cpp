@@ -5,7 +5,6 @@
 #include "engine/runtime.h"
 #include "fuzz_support.h"
 #include "model/headless_host.h"
-#include "model/live.h"
 #include "model/save/save_data_json_serializer.h"
 #include "simulate/simulated_player.h"
 
@@ -14,7 +13,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
-#include <optional>
+#include <string>
 #include <string_view>
 
 namespace velmora {
