@@ -3,6 +3,7 @@
 #include "app/analytics.h"
 #include "app/application.h"
 #include "app/mmp.h"
+#include "common/saturating_cast.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/main/disasters_controller.h"
@@ -35,7 +36,7 @@ void start_premium_pass()
     common.premium_pass_reward_period_s = terms.premium_pass_reward_period_s;
     common.premium_pass_crystals_reward_per_period = terms.premium_pass_crystals_reward_per_period;
     common.premium_pass_multiplier_one_time = terms.premium_pass_multiplier_one_time;
-    common.crystals += common.premium_pass_crystals_reward_per_period;
+    common.crystals = saturating_add(common.crystals, common.premium_pass_crystals_reward_per_period);
     common.premium_pass_last_reward_time = live::now();
     common.premium_pass_end_time = common.premium_pass_last_reward_time + common.premium_pass_duration_s;
     common.premium_pass_world_index = 0;
@@ -45,7 +46,7 @@ void credit_pack(purchase_item::pack const& contents)
 {
     if (auto* warps = time_warps::stock(contents.m_time_warp))
         ++*warps;
-    live::common().crystals += contents.m_crystals;
+    live::common().crystals = saturating_add(live::common().crystals, contents.m_crystals);
     live::world().permanent_multipliers += static_cast<double>(contents.m_multiplier * contents.m_multiplier_count);
     --live::common().offer_available;
 }
@@ -61,7 +62,7 @@ char const* credit(purchase_item const& item)
         start_premium_pass();
         return "bought_premium_pass";
     case crystals:
-        live::common().crystals += item.m_amount;
+        live::common().crystals = saturating_add(live::common().crystals, item.m_amount);
         return "bought_crystals";
     case pack:
         break;
