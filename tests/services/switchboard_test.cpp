@@ -69,3 +69,30 @@ TEST_F(switchboard_test, a_damaged_database_fails_requests_and_is_left_alone)
     std::ifstream(folder + "/services.sqlite") >> stored;
     EXPECT_EQ(stored, rubbish);
 }
+
+TEST_F(switchboard_test, random_mishaps_are_drawn_from_the_seed_and_every_call_is_answered_within_a_minute)
+{
+    auto const outcomes = [this](std::uint32_t seed) {
+        local->calls().misbehave_at_random(1, seed);
+        std::vector<engine::future<services::result<>>> calls;
+        for (int call = 0; call < 100; ++call)
+            calls.push_back(local->backend().check_dependencies());
+        runtime.step();
+        std::string seen;
+        for (auto const& call : calls)
+            seen += !call.ready() ? 'L' : call.value().ok() ? 'S' : 'F';
+        runtime.run_for(61);
+        EXPECT_TRUE(std::ranges::all_of(calls, [](auto const& call) { return call.ready(); }));
+        return seen;
+    };
+
+    auto const first = outcomes(7);
+    EXPECT_EQ(first, outcomes(7));
+    EXPECT_NE(first, outcomes(8));
+    EXPECT_EQ(first.find('S'), std::string::npos);
+    EXPECT_NE(first.find('L'), std::string::npos);
+    EXPECT_NE(first.find('F'), std::string::npos);
+
+    local->calls().misbehave_at_random(0, 7);
+    EXPECT_TRUE(wait_for(local->backend().check_dependencies()).ok());
+}

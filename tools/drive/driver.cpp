@@ -41,6 +41,8 @@ driver::driver(options const& given)
     : m_game(given.game)
     , m_random(given.game.engine.seed)
 {
+    // Another stream than the monkey's, so that switching mishaps on does not change which actions it takes.
+    m_game.local_services().calls().misbehave_at_random(given.unreliable_services, given.game.engine.seed + 1);
     if (!given.save)
         return;
     engine::preferences::set(velmora::save_data::key_name, *given.save);

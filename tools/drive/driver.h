@@ -21,6 +21,8 @@ public:
         velmora::game::options game;
         // Stored verbatim as the save document before the launch.
         std::optional<std::string> save;
+        // The share of the local services' calls that fail, are cancelled or answer late, drawn from the seed.
+        double unreliable_services = 0;
     };
 
     explicit driver(options const&);

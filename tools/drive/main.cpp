@@ -28,6 +28,8 @@ Plays the game off screen, on stepped time.
   --save FILE           stored as the save document before the launch
   --config KEY=VALUE    a remote value; repeatable
   --size WxH            the window's size (default: 450x900)
+  --unreliable PERCENT  that many of every hundred calls to the local services fail, are cancelled or answer up
+                        to a minute late, drawn from the seed
 
 Commands: wait SECONDS, await PATH, tap PATH, type PATH TEXT, away SECONDS, network on|off, monkey N,
 shot FILE.png, tree, expect QUERY = VALUE
@@ -75,6 +77,11 @@ velmora::option_handlers handlers_for(drive::driver::options& options)
             [&](auto const& assignment) {
                 auto const [key, value] = split(assignment, '=', "KEY=VALUE");
                 options.game.remote_values[key] = value;
+            }},
+        {"--unreliable",
+            [&](auto const& percent) {
+                constexpr int whole = 100;
+                options.unreliable_services = parse_integer<int>(percent, 0, whole) / double(whole);
             }},
         {"--size",
             [&](auto const& size) {

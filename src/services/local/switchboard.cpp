@@ -2,11 +2,16 @@
 
 #include "engine/device.h"
 
+#include <algorithm>
+
 namespace services {
 
 namespace {
+
 constexpr std::size_t log_capacity = 10'000;
-}
+constexpr double latest_mishap_seconds = 60;
+
+} // namespace
 
 void switchboard::fail(std::string const& operation, std::string message)
 {
@@ -35,6 +40,12 @@ void switchboard::restore(std::string const& operation)
         schedule(std::move(pending));
 }
 
+void switchboard::misbehave_at_random(double share, std::uint32_t seed)
+{
+    m_mishap_share = share;
+    m_mishaps.seed(seed);
+}
+
 std::vector<std::string> switchboard::subjects(std::string const& operation) const
 {
     std::vector<std::string> found;
@@ -61,7 +72,7 @@ void switchboard::record(call made)
 
 void switchboard::dispatch(call made, needs requirement, answer respond)
 {
-    schedule({made.operation, requirement, std::move(respond)});
+    schedule({made.operation, requirement, std::move(respond), draw_mishap()});
     record(std::move(made));
 }
 
@@ -79,9 +90,25 @@ switchboard::rule switchboard::rule_for(std::string const& operation) const
     return {};
 }
 
+// The standard distributions differ between libraries, and a seed must give the same run everywhere.
+switchboard::rule switchboard::draw_mishap()
+{
+    if (m_mishap_share <= 0)
+        return {};
+    auto const draw = [this] { return static_cast<double>(m_mishaps()) / (std::mt19937::max() + 1.0); };
+    if (draw() >= m_mishap_share)
+        return {};
+    auto const kind = draw();
+    if (kind < 0.4)
+        return {.problem = failure{"The service is unavailable."}};
+    if (kind < 0.5)
+        return {.problem = failure{.message = "The request was cancelled.", .cancelled = true}};
+    return {.delay_seconds = draw() * latest_mishap_seconds};
+}
+
 void switchboard::schedule(pending_call pending)
 {
-    double const delay_seconds = rule_for(pending.operation).delay_seconds;
+    double const delay_seconds = std::max(rule_for(pending.operation).delay_seconds, pending.mishap.delay_seconds);
     engine::post(guard([this, pending = std::move(pending)] { deliver(pending); }), delay_seconds);
 }
 
@@ -93,7 +120,7 @@ void switchboard::deliver(pending_call const& pending)
     else if (pending.requirement == needs::network && !engine::device::is_network_reachable())
         pending.respond(failure{"The network is not reachable."});
     else
-        pending.respond(current.problem);
+        pending.respond(current.problem ? current.problem : pending.mishap.problem);
 }
 
 } // namespace services

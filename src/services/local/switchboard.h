@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -34,6 +35,9 @@ public:
     void stall(std::string const& operation);
     // Drops the operation's rules. Its stalled calls are then answered.
     void restore(std::string const& operation);
+    // Makes that share of the later calls, drawn from the seed, fail, be cancelled or answer up to a minute late, as
+    // a poor connection does. A share of 0 ends it.
+    void misbehave_at_random(double share, std::uint32_t seed);
 
     // The most recent calls, oldest first.
     std::deque<call> const& log() const { return m_log; }
@@ -73,6 +77,8 @@ private:
         std::string operation;
         needs requirement;
         answer respond;
+        // What chance adds to the rules.
+        rule mishap;
     };
 
     template <typename T>
@@ -86,12 +92,15 @@ private:
     }
 
     rule rule_for(std::string const& operation) const;
+    rule draw_mishap();
     void schedule(pending_call pending);
     void deliver(pending_call const& pending);
 
     std::map<std::string, rule> m_rules;
     std::vector<pending_call> m_stalled;
     std::deque<call> m_log;
+    double m_mishap_share = 0;
+    std::mt19937 m_mishaps;
 };
 
 } // namespace services
