@@ -58,19 +58,24 @@ TEST_F(endurance, universe_switches_leave_the_resident_memory_where_the_fifth_le
     start_patiently();
 
     std::int64_t after_fifth = 0;
+    std::set<int> visited;
     for (std::uint32_t done = 1; done <= switches; ++done) {
         ASSERT_TRUE(reach_bare_main_screen()) << engine::probe::tree();
+        // The rows are the other two universes; this order visits all three.
+        auto const row = fmt::format("worlds_item_controller[{}]/m_open_button", done % 3 == 0 ? 1 : 0);
         auto const from = live::common().world_index;
         player().tap("m_multivers_button");
-        player().await("worlds_item_controller[0]/m_open_button");
+        player().await(row);
         player().wait(0.5);
-        player().tap("worlds_item_controller[0]/m_open_button");
+        player().tap(row);
         ASSERT_TRUE(step_until([&] { return live::common().world_index != from && on_bare_main_screen(); }))
             << "switch " << done;
         player().wait(1);
+        visited.insert(live::common().world_index);
         if (done == 5)
             after_fifth = resident_bytes();
     }
+    EXPECT_EQ(visited.size(), 3u);
     auto const after_last = resident_bytes();
     std::cerr << fmt::format("resident after switch 5: {:.1f} MB, after switch {}: {:.1f} MB\n", after_fifth / 1e6,
         switches, after_last / 1e6);

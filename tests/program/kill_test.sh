@@ -41,7 +41,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
             fail "launch $kill found a damaged save"
     fi
 
-    sleep "$((RANDOM % 3)).$((RANDOM % 1000))"
+    sleep "$(printf %d.%03d $((RANDOM % 3)) $((RANDOM % 1000)))"
     kill -KILL "$game_pid"
     wait "$game_pid" 2>/dev/null || true
     game_pid=
