@@ -18,8 +18,9 @@ profile=$scratch/profile
     done
 } >"$scratch/script"
 
+# Not read-only: a kill in the middle of a save leaves a journal, which the reader must roll back as the game would.
 stored() {
-    sqlite3 -readonly -cmd '.timeout 10000' "$profile/prefs.sqlite" \
+    sqlite3 -cmd '.timeout 10000' "$profile/prefs.sqlite" \
         "SELECT $1 FROM prefs WHERE key = 'velmora_save_data_json'"
 }
 
