@@ -58,6 +58,26 @@ TEST_P(screen_fit, no_text_outgrows_its_box)
     }
 }
 
+// The boost key takes room from a row; the longest yield per second must still read on two lines, in both notations.
+TEST_F(quiet_game, the_longest_yield_reads_on_two_lines_beside_the_boost_key)
+{
+    set_remote("use_disaster_boosts", "true");
+    set_remote("developer_build", "true");
+    start_from("finished_0");
+    // Yields are worked out on every frame: the developers' multiplier brings the first to the longest amount.
+    constexpr double longest_yield = 999.999e165;
+    live::document().system.cheats.multiplier = longest_yield / live::disaster(0).production_in_sec;
+    for (bool const scientific : {false, true}) {
+        live::document().system.scientific_notation.set(scientific);
+        player().wait(0.5);
+        auto const yield = engine::probe::find("disaster_item_controller[0]/m_production_full_long");
+        EXPECT_THAT(player().text("disaster_item_controller[0]/m_production_full_long"),
+            testing::HasSubstr(scientific ? "E165" : "quattuorquinquagintillion"));
+        EXPECT_LE(yield.get_number("lineCount"), 2) << "scientific: " << scientific;
+        EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << "scientific: " << scientific;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(each, screen_fit,
     testing::Combine(testing::Values("", "early", "mid_1", "mid_2", "late", "finished_1"), testing::Bool()),
     [](testing::TestParamInfo<screen_fit_case> const& info) {

@@ -18,7 +18,7 @@ Item {
 
         Pressable {
             objectName: "m_run_button"
-            width: boostHolder.visible ? boostHolder.x : priceKey.x - 2
+            width: priceKey.x - 2
             height: parent.height
             pressedScale: 0.97
 
@@ -52,7 +52,8 @@ Item {
             Label {
                 id: timeLeft
                 objectName: "m_time"
-                x: parent.width - 6 - width; y: 6; width: visible ? implicitWidth : 0; height: 24
+                x: (boostHolder.visible ? boostHolder.x - 2 : parent.width - 6) - width
+                y: 6; width: visible ? implicitWidth : 0; height: 24
                 size: 12
                 color: Theme.muted
             }
@@ -91,22 +92,35 @@ Item {
             }
         }
 
+        // The boost key sits on the name's line, so that the cycle bar keeps the width that a long yield needs.
         Item {
             id: boostHolder
             objectName: "m_boost_holder"
-            x: priceKey.x - width - 2; width: 46; height: parent.height
+            x: priceKey.x - width - 6; width: 72; height: 34
 
             Pressable {
                 objectName: "m_boost_button"
-                y: 8; width: parent.width; height: 54
+                width: parent.width; height: Theme.touchSize
 
-                Panel { anchors.fill: parent; radius: 10; color: Theme.well }
-                Panel { objectName: "m_boost_on"; anchors.fill: parent; radius: 10; color: Theme.high; border.color: Theme.gold }
-                Sprite { x: 10; y: 5; size: 26; sprite: "icons/speed_boost" }
-                Sprite { objectName: "m_boost_off"; x: 28; y: 2; size: 16; sprite: "ui/video"; tint: Theme.gold }
-                Heading { objectName: "m_boost_multiplier"; y: 32; width: parent.width; size: 13 }
+                Panel { x: 0; y: 4; width: parent.width; height: 28; radius: 14; color: Theme.well }
+                Panel {
+                    objectName: "m_boost_on"
+                    x: 0; y: 4; width: parent.width; height: 28
+                    radius: 14
+                    color: Theme.high
+                    border.color: Theme.gold
+                }
+                Row {
+                    x: Math.round((parent.width - width) / 2); y: 4; height: 28
+                    spacing: 3
+
+                    Sprite { y: 4; size: 20; sprite: "icons/speed_boost" }
+                    Heading { objectName: "m_boost_multiplier"; width: implicitWidth; height: parent.height; size: 13 }
+                    Sprite { objectName: "m_boost_off"; y: 7; size: 14; sprite: "ui/video"; tint: Theme.gold }
+                }
             }
-            Caption { objectName: "m_time_up"; y: 64; width: parent.width; size: 12; wrapMode: Text.NoWrap }
+            // The cycle's time is shown once, beside the name.
+            Caption { objectName: "m_time_up"; width: parent.width; size: 12; wrapMode: Text.NoWrap; opacity: 0 }
         }
 
         Item {
