@@ -124,4 +124,48 @@ TYPED_TEST(window_life_cycle, the_backdrop_ignores_drags_and_taps_on_the_window_
     EXPECT_FALSE(background_controller::any_active());
 }
 
+// A panel with a popup opened over it, as the game stacks its windows.
+class stacked_windows : public ui_fixture {
+protected:
+    template <typename Base>
+    engine::ref<sample<Base>> make_window(char const* kit_type)
+    {
+        return engine::attach<sample<Base>>(
+            build_kit(std::string(kit_type) + R"({ title: "Sample"; PrimaryButton { objectName: "m_buy_button" } })"));
+    }
+    // How much of its fade a window's backdrop shows.
+    template <typename Window>
+    static double dimming(Window const& window)
+    {
+        return window->root().child("m_background").get_number("share");
+    }
+
+    engine::ref<sample<sliding_window>> m_below = make_window<sliding_window>("SlidingPanel");
+    engine::ref<sample<centre_popup>> m_above = make_window<centre_popup>("CentrePopup");
+};
+
+TEST_F(stacked_windows, a_window_over_another_dims_less_and_its_backdrop_closes_it_alone)
+{
+    engine::start(m_below->show(false));
+    settle();
+    EXPECT_EQ(dimming(m_below), 1);
+    engine::start(m_above->show(false));
+    settle();
+    EXPECT_EQ(dimming(m_below), 1);
+    EXPECT_LT(dimming(m_above), 0.5);
+
+    tap_at(outside);
+    settle();
+    EXPECT_FALSE(m_above->is_active());
+    ASSERT_TRUE(m_below->is_open());
+
+    engine::start(m_above->show(false));
+    settle();
+    EXPECT_LT(dimming(m_above), 0.5) << "a second showing is stacked again";
+    engine::start(m_below->hide());
+    m_runtime.run_for(1);
+    EXPECT_TRUE(m_above->is_open());
+    EXPECT_EQ(dimming(m_above), 1) << "alone, it dims the screen fully";
+}
+
 } // namespace

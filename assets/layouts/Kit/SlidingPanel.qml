@@ -22,7 +22,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Backdrop { objectName: "m_background" }
+    Backdrop { objectName: "m_background"; stacks: true }
 
     SafeArea {
         id: safeArea
