@@ -96,6 +96,17 @@ TEST_F(tutorial_test, a_new_player_who_only_does_as_shown_hires_the_first_villai
     EXPECT_EQ(times_reported("tutorial_begin"), 0);
 }
 
+TEST_F(tutorial_test, the_run_that_reaches_the_goal_moves_on_without_another_tap)
+{
+    start();
+    for (int run = 0; run < 5; ++run) {
+        ASSERT_FALSE(shows(ok_button)) << "after run " << run;
+        play("tap hand\nwait 1.3");
+    }
+    EXPECT_TRUE(shows(ok_button));
+    EXPECT_FALSE(shows("hand"));
+}
+
 TEST_F(tutorial_test, double_and_stray_taps_change_nothing)
 {
     start();
