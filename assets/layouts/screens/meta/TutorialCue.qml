@@ -7,10 +7,17 @@ Item {
     id: root
 
     property bool pointing
+    property real flash
     readonly property color shade: Theme.alpha("black", 0.5)
     readonly property real handRoom: 116
     readonly property real spotCentre: spot.y + spot.height / 2
     readonly property real noteY: spotCentre < height * 0.6 ? spotCentre + handRoom : spotCentre - handRoom - note.height
+
+    // Shakes the note and flashes the spotlight when a tap misses it.
+    function nudge(at) {
+        if (visible && pointing && !hole.contains(mapToItem(hole, at.x, at.y)))
+            refusal.restart()
+    }
 
     anchors.fill: parent
     visible: false
@@ -38,10 +45,26 @@ Item {
                 color: "transparent"
                 border { color: root.shade; width: 8 }
             }
-            Rectangle { id: ring; anchors.fill: parent; radius: 16; color: "transparent"; border { color: Theme.gold; width: 3 } }
+            Rectangle {
+                id: ring
+                anchors.fill: parent
+                radius: 16
+                color: "transparent"
+                border { color: Theme.gold; width: 3 + 3 * root.flash }
+            }
         }
     }
 
+    SequentialAnimation {
+        id: refusal
+
+        NumberAnimation { target: root; property: "flash"; to: 1; duration: 60 }
+        NumberAnimation { target: shake; property: "x"; to: 8; duration: 50; easing.type: Easing.OutQuad }
+        NumberAnimation { target: shake; property: "x"; to: -8; duration: 90; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: shake; property: "x"; to: 4; duration: 80; easing.type: Easing.InOutQuad }
+        NumberAnimation { target: shake; property: "x"; to: 0; duration: 60; easing.type: Easing.InQuad }
+        NumberAnimation { target: root; property: "flash"; to: 0; duration: 250 }
+    }
     SafeArea { id: safeArea }
     Panel {
         id: note
@@ -51,6 +74,7 @@ Item {
         height: root.pointing ? Math.max(100, lines.height + 28) : 46
         color: Theme.panel
         border { color: root.pointing ? Theme.gold : Theme.line; width: root.pointing ? 2 : 1 }
+        transform: Translate { id: shake }
 
         TutorialGuide { id: guide; x: 4; anchors.verticalCenter: parent.verticalCenter; size: root.pointing ? 96 : 50 }
         Stack {

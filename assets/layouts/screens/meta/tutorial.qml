@@ -7,9 +7,10 @@ Item {
     anchors.fill: parent
     visible: false
 
-    ClickFilter { objectName: "m_filter"; visible: false }
+    // A tap beside the control that the guide points at is not lost on the player: the guide nudges them.
+    ClickFilter { objectName: "m_filter"; visible: false; onPressed: mouse => cue.nudge(mapToItem(cue, mouse.x, mouse.y)) }
     ClickFilter { objectName: "m_popups_filter"; visible: false }
-    TutorialCue { objectName: "m_cue" }
+    TutorialCue { id: cue; objectName: "m_cue" }
 
     TutorialMessage {
         objectName: "m_disasters_message"
