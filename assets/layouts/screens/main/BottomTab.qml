@@ -52,11 +52,22 @@ Item {
             ChangesBadge { changesName: root.changesName }
         }
     }
+    // A locked tab still answers the finger: its lock rattles.
     Blocker {
         id: blocked
         objectName: "m_blocked"
 
+        onPressed: rattle.restart()
+
         Rectangle { anchors { fill: parent; topMargin: 1 } color: Theme.alpha(Theme.well, 0.78) }
-        Sprite { x: 26; y: 19; size: 22; sprite: "ui/lock"; tint: Theme.muted }
+        Sprite { id: lock; x: 26; y: 19; size: 22; sprite: "ui/lock"; tint: Theme.muted }
+        SequentialAnimation {
+            id: rattle
+
+            NumberAnimation { target: lock; property: "rotation"; to: 18; duration: 50; easing.type: Easing.OutQuad }
+            NumberAnimation { target: lock; property: "rotation"; to: -18; duration: 90; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: lock; property: "rotation"; to: 9; duration: 80; easing.type: Easing.InOutQuad }
+            NumberAnimation { target: lock; property: "rotation"; to: 0; duration: 60; easing.type: Easing.InQuad }
+        }
     }
 }
