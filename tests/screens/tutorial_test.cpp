@@ -107,6 +107,16 @@ TEST_F(tutorial_test, the_run_that_reaches_the_goal_moves_on_without_another_tap
     EXPECT_FALSE(shows("hand"));
 }
 
+TEST_F(tutorial_test, unleashing_the_second_disaster_before_the_goal_ends_the_saving_up)
+{
+    resume_at(2, 56);
+    ASSERT_TRUE(shows("m_cue"));
+    play("tap disaster_item_controller[1]/m_notactive_buy_button\nwait 0.5");
+    ASSERT_TRUE(live::disaster(1).active);
+    EXPECT_TRUE(shows(ok_button)) << "the next hint comes at once";
+    EXPECT_EQ(step(), 3);
+}
+
 TEST_F(tutorial_test, double_and_stray_taps_change_nothing)
 {
     start();

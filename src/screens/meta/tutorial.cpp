@@ -192,7 +192,9 @@ routine tutorial::teach_buying()
     auto const is_ready = [] { return is_ready_to_spend(energy_for_second_disaster()); };
     do {
         set_filter(false);
-        co_await wait_for_goal("TUTORIAL_GOAL_DISASTER", energy_for_second_disaster(), is_ready);
+        // A player who unleashes it before the goal is reached is done with saving up.
+        co_await wait_for_goal("TUTORIAL_GOAL_DISASTER", energy_for_second_disaster(),
+            [=] { return has_second_disaster() || is_ready(); });
         set_filter(true);
         co_await wait_for_tap(
             {.button = main_screen().m_tutorial_buy_button, .note_key = "TUTORIAL_TAP_BUY", .row = 1, .is_useful = [=] {
