@@ -161,10 +161,8 @@ void boosters_controller::add_no_ads_pack(int version)
         title.set_active(false);
         card.set_active(false);
     };
-    button_extensions::on_click(tile->m_buy_button, m_buy_subscriptions, [this, version, hide_offer] {
-        sounder2::instance().play_button_click();
-        on_buy_product(no_ads_pack_item::product_id(version), hide_offer);
-    });
+    on_click_with_sound(tile->m_buy_button, m_buy_subscriptions,
+        [this, version, hide_offer] { on_buy_product(no_ads_pack_item::product_id(version), hide_offer); });
 }
 
 void boosters_controller::add_free_gift()

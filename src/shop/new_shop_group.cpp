@@ -2,11 +2,10 @@
 
 #include "common/localization.h"
 #include "common/text_format.h"
-#include "common/ui_bindings.h"
 #include "model/live.h"
 #include "shop/shop_tiles.h"
 #include "shop/time_warps.h"
-#include "ui/sounder2.h"
+#include "ui/base_controller.h"
 
 #include <cmath>
 
@@ -16,21 +15,13 @@ namespace {
 
 using localization::localize;
 
-void bind_buy(shop_tile const& tile, subscriptions& bag, new_shop_group::action on_buy)
-{
-    button_extensions::on_click(tile.m_buy_button, bag, [on_buy = std::move(on_buy)] {
-        sounder2::instance().play_button_click();
-        on_buy();
-    });
-}
-
 template <typename Tile>
 engine::ref<Tile> add_booster(
     engine::object const& section, subscriptions& bag, std::int64_t price, new_shop_group::action on_buy)
 {
     auto tile = engine::instantiate<Tile>(section);
     tile->set_price(price);
-    bind_buy(*tile, bag, std::move(on_buy));
+    on_click_with_sound(tile->m_buy_button, bag, std::move(on_buy));
     return tile;
 }
 
@@ -62,7 +53,7 @@ void new_shop_group::add_item(subscriptions& bag, std::string const& product_id,
     tile->m_best_value_game_object.set_active(best_value);
     tile->m_popular_game_object.set_active(popular);
     store_products::show_price(bag, tile->m_price_text, product_id);
-    bind_buy(*tile, bag, [product_id, on_buy = std::move(on_buy)] { on_buy(product_id); });
+    on_click_with_sound(tile->m_buy_button, bag, [product_id, on_buy = std::move(on_buy)] { on_buy(product_id); });
 }
 
 void new_shop_group::add_time_warp_item(subscriptions& bag, int days, int price, action on_buy)

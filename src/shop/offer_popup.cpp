@@ -6,7 +6,6 @@
 #include "shop/purchaser.h"
 #include "shop/store_products.h"
 #include "shop/time_warps.h"
-#include "ui/sounder2.h"
 
 #include <algorithm>
 #include <array>
@@ -43,10 +42,8 @@ void offer_popup::show_contents(purchase_item::pack const& contents)
 void offer_popup::bind_buttons(std::string const& product_id)
 {
     bind_close();
-    button_extensions::on_click(m_buy_button, m_buy_subscriptions, [this, product_id] {
-        sounder2::instance().play_button_click();
-        on_buy_product(product_id, guard([this](bool) { close(); }));
-    });
+    on_click_with_sound(m_buy_button, m_buy_subscriptions,
+        [this, product_id] { on_buy_product(product_id, guard([this](bool) { close(); })); });
 }
 
 void offer_popup::show_countdown(std::int64_t end_time)

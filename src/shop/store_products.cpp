@@ -4,7 +4,6 @@
 #include "model/live.h"
 #include "shop/purchaser.h"
 #include "ui/base_controller.h"
-#include "ui/sounder2.h"
 
 namespace velmora::store_products {
 
@@ -45,13 +44,9 @@ void show_price(subscriptions& bag, engine::text const& price, std::string const
 
 void bind_when_ready(subscriptions& bag, engine::button const& button, std::string const& product_id, buy_action on_buy)
 {
-    auto on_press = [&bag, product_id, on_buy = std::move(on_buy)] {
-        sounder2::instance().play_button_click();
-        bag.pause_for_seconds(base_controller::double_tap_seconds);
-        on_buy(product_id);
-    };
+    auto on_press = [product_id, on_buy = std::move(on_buy)] { on_buy(product_id); };
     purchaser::instance().call_when_initialized(
-        bag, [&bag, button, on_press] { button_extensions::on_click(button, bag, on_press); });
+        bag, [&bag, button, on_press] { on_guarded_click(button, bag, on_press); });
 }
 
 } // namespace velmora::store_products

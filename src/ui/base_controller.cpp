@@ -4,6 +4,22 @@
 
 namespace velmora {
 
+void on_click_with_sound(engine::button const& button, subscriptions& bag, std::function<void()> handler)
+{
+    button_extensions::on_click(button, bag, [handler = std::move(handler)] {
+        sounder2::instance().play_button_click();
+        handler();
+    });
+}
+
+void on_guarded_click(engine::button const& button, subscriptions& bag, std::function<void()> handler)
+{
+    on_click_with_sound(button, bag, [&bag, handler = std::move(handler)] {
+        bag.pause_for_seconds(base_controller::double_tap_seconds);
+        handler();
+    });
+}
+
 void base_controller::bind_silent(engine::button const& button, action handler)
 {
     button_extensions::on_click(button, m_subscriptions, std::move(handler));
@@ -11,18 +27,12 @@ void base_controller::bind_silent(engine::button const& button, action handler)
 
 void base_controller::bind_click(engine::button const& button, action handler)
 {
-    bind_silent(button, [handler = std::move(handler)] {
-        sounder2::instance().play_button_click();
-        handler();
-    });
+    on_click_with_sound(button, m_subscriptions, std::move(handler));
 }
 
 void base_controller::bind_guarded(engine::button const& button, action handler)
 {
-    bind_click(button, [this, handler = std::move(handler)] {
-        m_subscriptions.pause_for_seconds(double_tap_seconds);
-        handler();
-    });
+    on_guarded_click(button, m_subscriptions, std::move(handler));
 }
 
 } // namespace velmora

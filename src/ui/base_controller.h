@@ -5,6 +5,11 @@
 
 namespace velmora {
 
+// Bind a button through `bag`, as the controllers' `bind_click` and `bind_guarded` do through their own, for a bag
+// that is paused or cancelled apart from the rest.
+void on_click_with_sound(engine::button const& button, subscriptions& bag, std::function<void()> handler);
+void on_guarded_click(engine::button const& button, subscriptions& bag, std::function<void()> handler);
+
 // The base of screens, popups and rows: a component with one bag of bindings.
 class base_controller : public engine::component {
 public:

@@ -1,6 +1,5 @@
 #include "screens/main/disasters_controller.h"
 
-#include "common/ui_bindings.h"
 #include "milestones_statistics/achievements_controller.h"
 #include "screens/main/dark_energy_controller.h"
 #include "screens/main/upgrades_controller.h"
@@ -8,7 +7,7 @@
 #include "screens/meta/managers_controller.h"
 #include "screens/widgets/bottom_panel_button_controller.h"
 #include "shop/boosters_controller.h"
-#include "ui/sounder2.h"
+#include "ui/base_controller.h"
 
 namespace velmora {
 
@@ -28,8 +27,7 @@ bool close_if_open(engine::lazy<Window> const& window)
 template <typename Window>
 void disasters_controller::bind_tab(tab const& button, engine::lazy<Window> const& window)
 {
-    button_extensions::on_click(button->m_button, m_subscriptions, [this, button, &window] {
-        sounder2::instance().play_button_click();
+    on_click_with_sound(button->m_button, m_subscriptions, [this, button, &window] {
         button->select(false);
         if (close_if_open(window))
             return;

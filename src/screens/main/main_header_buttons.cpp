@@ -2,7 +2,6 @@
 
 #include "app/analytics.h"
 #include "common/text_format.h"
-#include "common/ui_bindings.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/main/disasters_controller.h"
@@ -26,9 +25,9 @@
 #include "shop/free_reward_controller.h"
 #include "shop/shop_controller.h"
 #include "shop/special_offer_controller.h"
+#include "ui/base_controller.h"
 #include "ui/common_congrats.h"
 #include "ui/common_energy_congrats.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
@@ -69,10 +68,7 @@ routine toggle_shop()
 void main_header::bind_buttons(subscriptions& bag)
 {
     auto const bind = [&](std::string_view button, std::function<void()> action) {
-        button_extensions::on_click(child(button), bag, [action = std::move(action)] {
-            sounder2::instance().play_button_click();
-            action();
-        });
+        on_click_with_sound(child(button), bag, std::move(action));
     };
     auto const opens = [&](std::string_view button, std::function<routine()> screen) {
         bind(button, [screen = std::move(screen)] { routine_runner::execute(screen()); });

@@ -5,7 +5,6 @@
 #include "model/logic.h"
 #include "shop/ads.h"
 #include "shop/mind_crystals.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
@@ -22,10 +21,8 @@ routine profit_boost_controller_old::show()
     bind_close();
     bind_click(m_use_crystals_button, [this] { routine_runner::execute(buy()); });
     bind_click(m_ok_button, [this] { close(); });
-    button_extensions::on_click(m_show_ad_button, m_ad_subscriptions, [this] {
-        sounder2::instance().play_button_click();
-        watch_ad_for("ad_profit_boost_rewarded", [] { live::model().on_profit_boosted(true); });
-    });
+    on_click_with_sound(m_show_ad_button, m_ad_subscriptions,
+        [this] { watch_ad_for("ad_profit_boost_rewarded", [] { live::model().on_profit_boosted(true); }); });
     co_await open();
     co_await next_frame();
 }

@@ -11,7 +11,6 @@
 #include "screens/meta/reward_receive_controller.h"
 #include "shop/mind_crystals.h"
 #include "ui/common_congrats.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
@@ -44,10 +43,8 @@ void reality_crystals_creator_controller::initialize_reality_crystals_creator()
     for (auto const& offer : m_offers) {
         offer.button.set_number("crystals", offer.reality_crystals);
         offer.button.set_number("price", offer.power_crystals + offer.mind_crystals);
-        button_extensions::on_click(offer.button, m_buttons_subscriptions, [this, offer] {
-            sounder2::instance().play_button_click();
-            routine_runner::execute(buy_reality_crystals(offer));
-        });
+        on_click_with_sound(offer.button, m_buttons_subscriptions,
+            [this, offer] { routine_runner::execute(buy_reality_crystals(offer)); });
     }
 }
 
