@@ -8,6 +8,7 @@
 #include "model/changes_notifier.h"
 #include "model/save/world_save_data.h"
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -17,6 +18,19 @@
 #include <vector>
 
 namespace velmora {
+
+// What the crystal exchange asks for reality crystals: power crystals or mind crystals, never both.
+struct reality_crystal_exchange {
+    int reality_crystals = 0;
+    int power_crystals = 0;
+    int mind_crystals = 0;
+};
+inline constexpr std::array<reality_crystal_exchange, 4> reality_crystal_exchanges{{
+    {.reality_crystals = 1, .power_crystals = 10},
+    {.reality_crystals = 10, .power_crystals = 90},
+    {.reality_crystals = 1, .mind_crystals = 20},
+    {.reality_crystals = 10, .mind_crystals = 180},
+}};
 
 // The rules of the universe being played: its balance tables applied to the live save document. One exists for each
 // load of the game scene. A player's operation returns whether it happened, and a refused one changes nothing.
@@ -65,7 +79,7 @@ public:
     double get_accumulated_all_levels_multiplier(bool speed, bool profit) const;
     double get_accumulated_upgrades_multiplier(int index) const;
     double get_accumulated_dark_energy_effectiveness() const; // In percent.
-    double get_dark_energy_percentage_profit() const;
+    double get_dark_energy_factor(double dark_energy) const; // What owning that much multiplies production by.
     double get_crystals_upgrade_multiplier(int index, bool use_decimal) const;
     bool is_all_disasters_used_reality_crystal() const;
     double get_reality_crystals_upgrade_multiplier(int index, bool use_decimal) const;

@@ -125,9 +125,9 @@ double logic::get_accumulated_dark_energy_effectiveness() const
     return percent;
 }
 
-double logic::get_dark_energy_percentage_profit() const
+double logic::get_dark_energy_factor(double dark_energy) const
 {
-    return get_accumulated_dark_energy_effectiveness() / 100;
+    return dark_energy * get_accumulated_dark_energy_effectiveness() / 100 + 1;
 }
 
 double logic::get_crystals_upgrade_multiplier(int index, bool use_decimal) const
@@ -228,7 +228,7 @@ logic::shared_factors logic::get_shared_factors() const
         .cheat = live::tunables().developer_build ? live::document().system.cheats.multiplier : 1,
         .all_speed = get_accumulated_all_levels_multiplier(true, false),
         .all_profit = get_accumulated_all_levels_multiplier(false, true),
-        .dark_energy = world.dark_energy * get_accumulated_dark_energy_effectiveness() / 100 + 1,
+        .dark_energy = get_dark_energy_factor(world.dark_energy),
     };
 }
 

@@ -1,6 +1,7 @@
 #include "simulated_player.h"
 
 #include "model/live.h"
+#include "model/logic.h"
 
 #include <algorithm>
 #include <ranges>
@@ -21,12 +22,18 @@ constexpr double small_change_seconds = 3;
 constexpr double worthwhile_travel_factor = 3;
 constexpr double first_travel_factor = 2;
 constexpr double seconds_to_rebuild = 60;
-constexpr int mind_crystals_per_reality_crystal = 20;
-constexpr int power_crystals_per_reality_crystal = 10;
 
 auto indices(std::size_t count)
 {
     return std::views::iota(0, static_cast<int>(count));
+}
+
+// The exchange that makes a single reality crystal, for mind crystals or for power crystals.
+const reality_crystal_exchange& single_crystal_exchange(bool for_mind_crystals)
+{
+    return *std::ranges::find_if(reality_crystal_exchanges, [&](const auto& offer) {
+        return offer.reality_crystals == 1 && (offer.mind_crystals > 0) == for_mind_crystals;
+    });
 }
 
 } // namespace
@@ -116,11 +123,11 @@ void simulated_player::create_power_crystals()
 void simulated_player::buy_crystal_upgrades()
 {
     const bool can_spare_power_crystals = model().is_world_unlocked(common_save_data::world_count - 1);
-    const auto get_reality_crystal = [&] {
-        return model().exchange_for_reality_crystals(1, 0, mind_crystals_per_reality_crystal)
-            || (can_spare_power_crystals
-                && model().exchange_for_reality_crystals(1, power_crystals_per_reality_crystal, 0));
+    const auto exchange = [&](bool for_mind_crystals) {
+        const auto& offer = single_crystal_exchange(for_mind_crystals);
+        return model().exchange_for_reality_crystals(offer.reality_crystals, offer.power_crystals, offer.mind_crystals);
     };
+    const auto get_reality_crystal = [&] { return exchange(true) || (can_spare_power_crystals && exchange(false)); };
     for (int index : indices(model().m_disasters.size()) | std::views::reverse) {
         if (live::disaster(index).crystal_upgrades_count != 0)
             continue;
@@ -188,8 +195,9 @@ bool simulated_player::choose_buy_mode(int index)
 bool simulated_player::travel_in_time()
 {
     const auto& world = live::world();
-    const double strength = model().get_dark_energy_percentage_profit();
-    const double factor = 1 + model().get_dark_energy() * strength / (1 + world.dark_energy * strength);
+    const double owned = world.dark_energy;
+    const double factor
+        = model().get_dark_energy_factor(owned + model().get_dark_energy()) / model().get_dark_energy_factor(owned);
     const double wanted = world.num_time_travels == 0 ? first_travel_factor : worthwhile_travel_factor;
     if (factor < wanted || seconds_left() < seconds_to_rebuild || model().is_game_over())
         return false;

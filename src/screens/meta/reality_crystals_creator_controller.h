@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/logic.h"
 #include "ui/centre_popup.h"
 
 #include <array>
@@ -15,14 +16,10 @@ public:
     routine show();
 
 private:
-    // One of the two prices is 0.
-    struct exchange {
+    struct exchange : reality_crystal_exchange {
         bool is_affordable() const;
 
         engine::button button;
-        int reality_crystals = 0;
-        int power_crystals = 0;
-        int mind_crystals = 0;
     };
 
     void on_frame() override;
@@ -33,11 +30,11 @@ private:
 
     // The offers have a bag of their own, because only they are paused while a purchase runs.
     subscriptions m_buttons_subscriptions;
-    std::array<exchange, 4> const m_offers{{
-        {.button = child("m_buy_1rc_using_pc_button"), .reality_crystals = 1, .power_crystals = 10},
-        {.button = child("m_buy_10rc_using_pc_button"), .reality_crystals = 10, .power_crystals = 90},
-        {.button = child("m_buy_1rc_using_mc_button"), .reality_crystals = 1, .mind_crystals = 20},
-        {.button = child("m_buy_10rc_using_mc_button"), .reality_crystals = 10, .mind_crystals = 180},
+    std::array<exchange, reality_crystal_exchanges.size()> const m_offers{{
+        {reality_crystal_exchanges[0], child("m_buy_1rc_using_pc_button")},
+        {reality_crystal_exchanges[1], child("m_buy_10rc_using_pc_button")},
+        {reality_crystal_exchanges[2], child("m_buy_1rc_using_mc_button")},
+        {reality_crystal_exchanges[3], child("m_buy_10rc_using_mc_button")},
     }};
     engine::button m_get_more_mind_crystals_button = child("m_get_more_mind_crystals_button");
     engine::button m_get_more_power_crystals_button = child("m_get_more_power_crystals_button");
