@@ -2,6 +2,7 @@
 
 #include "app/mmp.h"
 #include "common/debug.h"
+#include "common/routine_runner.h"
 #include "engine/http.h"
 #include "model/context.h"
 #include "services/analytics.h"
@@ -141,7 +142,7 @@ void analytics::on_purchase(
     std::string const& product_id, std::string const& transaction_id, float price, std::string const& currency)
 {
     mmp::on_purchase(product_id, transaction_id, price, currency);
-    engine::start(send_purchase_events(price, currency, product_id, transaction_id));
+    routine_runner::execute(send_purchase_events(price, currency, product_id, transaction_id));
 }
 
 engine::routine analytics::send_purchase_events(

@@ -10,6 +10,7 @@
 #include "app/startup_screen.h"
 #include "common/debug.h"
 #include "common/localization.h"
+#include "common/routine_runner.h"
 #include "common/saturating_cast.h"
 #include "engine/scene.h"
 #include "model/context.h"
@@ -103,7 +104,7 @@ void application::initialize_save_data()
     m_prev_corrupted_common |= damage.common;
     m_prev_corrupted_world |= damage.world;
     if (damage.system || damage.common || damage.world)
-        engine::start(tell_player(loader.used_earlier_document() ? "SAVE_RESTORED" : "SAVE_UNREADABLE"));
+        routine_runner::execute(tell_player(loader.used_earlier_document() ? "SAVE_RESTORED" : "SAVE_UNREADABLE"));
 }
 
 std::shared_ptr<save_data> application::load_and_update_save_data_from_json_string(std::string_view save_data_json)
@@ -128,7 +129,7 @@ void application::save()
 void application::on_write_failed()
 {
     if (!std::exchange(m_write_failure_told, true))
-        engine::start(tell_player("SAVE_WRITE_FAILED"));
+        routine_runner::execute(tell_player("SAVE_WRITE_FAILED"));
 }
 
 void application::save_on_cloud()

@@ -14,6 +14,7 @@
 #include "app/social_network.h"
 #include "common/clipboard_extension.h"
 #include "common/debug.h"
+#include "common/routine_runner.h"
 #include "common/ui_bindings.h"
 #include "engine/clock.h"
 #include "engine/preferences.h"
@@ -179,7 +180,7 @@ engine::routine startup_screen::identify_player_and_set_clock()
 {
     loading(0, loading_game_text);
     analytics::log_event("request_firebase_user_id");
-    engine::start(request_user_id_and_check_rewards_async());
+    routine_runner::execute(request_user_id_and_check_rewards_async());
 
     auto budget = user_id_budget_seconds - engine::time::delta();
     while (!is_player_known() && budget >= 0) {
@@ -188,7 +189,7 @@ engine::routine startup_screen::identify_player_and_set_clock()
     }
 
     auto& clock = network_time::instance();
-    engine::start(clock.sync_time(is_player_known()));
+    routine_runner::execute(clock.sync_time(is_player_known()));
     co_await engine::wait_until([&clock] { return clock.is_settled(); });
 }
 
@@ -196,7 +197,7 @@ engine::routine startup_screen::load_game()
 {
     // The clock's last percentage would otherwise stand under a full bar for the whole load.
     loading(0, loading_game_text);
-    engine::start(initialize_purchaser());
+    routine_runner::execute(initialize_purchaser());
     auto const& clock = network_time::instance();
     analytics::log_event("game_loading_started");
     analytics::log_event(format_text("game_loading_started_1_{0}", clock.is_fetched()));

@@ -8,6 +8,7 @@
 #include "app/rewards_mailbox.h"
 #include "common/debug.h"
 #include "common/fields_json.h"
+#include "common/routine_runner.h"
 #include "model/context.h"
 #include "model/save/save_data.h"
 #include "services/realtime_database.h"
@@ -32,7 +33,7 @@ engine::routine startup_screen::request_user_id_and_check_rewards_async()
     if (is_player_known() && support_asks_for_save)
         on_send_save();
     if (is_player_known() && tunables.check_for_rewards)
-        engine::start(rewards_mailbox::check_for_rewards());
+        routine_runner::execute(rewards_mailbox::check_for_rewards());
     analytics::log_event("request_user_id_and_check_rewards_async_done");
 }
 

@@ -1,5 +1,6 @@
 #include "model/logic.h"
 
+#include "common/routine_runner.h"
 #include "model/live.h"
 
 namespace velmora {
@@ -16,7 +17,7 @@ void logic::on_lost_focus()
 
 void logic::on_focus_restored()
 {
-    engine::start(on_focus_restored_async());
+    routine_runner::execute(on_focus_restored_async());
 }
 
 engine::routine logic::on_focus_restored_async()

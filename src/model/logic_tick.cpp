@@ -2,6 +2,7 @@
 
 #include "common/debug.h"
 #include "common/helpers.h"
+#include "common/routine_runner.h"
 #include "engine/clock.h"
 #include "model/live.h"
 
@@ -76,7 +77,7 @@ void logic::core_tick(float frame_seconds)
     world.maximum_atoms_achieved = std::max(world.atoms, world.maximum_atoms_achieved);
 
     if (!returning && &get_next_equivalent() != &goal && !shop_hooks::get().is_watching_ad())
-        engine::start(show_equivalent_messages(goal.icon, goal.id));
+        routine_runner::execute(show_equivalent_messages(goal.icon, goal.id));
 }
 
 void logic::fix_numbers()
@@ -151,7 +152,7 @@ void logic::offer_offline_earnings(double earned, std::int64_t absence)
         world.pending_offline_energy = helpers::clamp_big_number(world.pending_offline_energy + earned);
         world.pending_offline_duration += static_cast<double>(absence);
         m_offline_routine.stop();
-        m_offline_routine = engine::start(screen_hooks::get().show_offline_earnings());
+        m_offline_routine = routine_runner::execute(screen_hooks::get().show_offline_earnings());
     } else if (!live::common().tutorial) {
         shop_hooks::get().reset_interstitial_cooldown();
     }
