@@ -12,8 +12,9 @@ public:
 
     explicit hand(engine::object root);
 
-    // Puts the fingertip on that point of the stage.
-    void show(engine::point position);
+    // Points at that area of the stage. The fingertip rests just inside its edge and the hand lies outside, below it
+    // where there is room and else beside it, so that the target's own text stays readable.
+    void show(engine::rect target);
     void hide();
 
 private:

@@ -181,11 +181,35 @@ TEST_F(widgets, the_hand_obeys_the_last_of_show_and_hide_in_a_frame)
     m_runtime.step();
     EXPECT_FALSE(visible("hand"));
 
-    hand::instance->show({100, 200});
+    hand::instance->show({100, 200, 80, 40});
     hand::instance->hide();
-    hand::instance->show({30, 40});
+    hand::instance->show({30, 40, 80, 40});
     settle();
-    EXPECT_EQ(engine::probe::find("hand").bounds().y, 40);
+    EXPECT_EQ(engine::probe::find("hand").bounds().y, 70);
+}
+
+TEST_F(widgets, the_hand_touches_its_target_near_an_edge_and_lies_outside_it)
+{
+    struct example {
+        engine::rect target;
+        engine::point fingertip;
+        std::string side;
+    };
+    auto const pointer = make<hand>();
+    // A price button near the top, a tab at the bottom, the last tab in the bottom corner, and a small button.
+    for (auto const& [target, fingertip, side] : {
+             example{{290, 218, 150, 70}, {365, 278}, "below"},
+             example{{222, 828, 80, 72}, {292, 864}, "right"},
+             example{{375, 828, 75, 72}, {385, 864}, "left"},
+             example{{100, 300, 24, 24}, {112, 318}, "below"},
+         }) {
+        pointer->show(target);
+        settle();
+        auto const shown = engine::probe::find("hand");
+        EXPECT_EQ(shown.bounds().x, fingertip.x) << side;
+        EXPECT_EQ(shown.bounds().y, fingertip.y) << side;
+        EXPECT_EQ(shown.get_string("side"), side);
+    }
 }
 
 TEST_F(widgets, a_safe_area_keeps_clear_of_the_notch)

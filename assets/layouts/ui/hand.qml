@@ -2,16 +2,17 @@ import QtQuick
 import Kit
 import Engine
 
-// A point: the fingertip rests on its position.
+// A point: the fingertip rests on its position, and the hand lies to the `side` of it that the code chose: "below",
+// or "right" or "left" of it, pointing across, where a target near the bottom leaves no room below.
 Item {
     id: root
 
     property real beat
+    property string side: "below"
 
     objectName: "hand"
     opacity: 0
-    // Near the bottom of the screen the hand comes from above, where there is room for it.
-    rotation: y > (parent?.height ?? 0) - 110 ? 160 : -20
+    rotation: side === "right" ? -80 : side === "left" ? 80 : -20
 
     NumberAnimation on beat {
         running: root.visible && Stage.focused

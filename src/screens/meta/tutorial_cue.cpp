@@ -21,7 +21,7 @@ void tutorial_cue::point_at(engine::object const& control, std::string const& no
     m_spotlight.set_number("y", std::round(corner.y));
     m_spotlight.set_number("width", std::round(area.width));
     m_spotlight.set_number("height", std::round(area.height));
-    hand::instance->show(area.center());
+    hand::instance->show(area);
 }
 
 void tutorial_cue::show_goal(std::string const& note)

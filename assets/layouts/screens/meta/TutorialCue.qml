@@ -9,9 +9,12 @@ Item {
     property bool pointing
     property real flash
     readonly property color shade: Theme.alpha("black", 0.5)
-    readonly property real handRoom: 116
+    // A spotlight in the upper part of the screen has the hand hanging below it, from near its bottom edge. One lower
+    // down has the note above it, clear of whatever lies just above the spotlight, such as the run button over the tabs.
+    readonly property real handRoom: 100
+    readonly property real noteGap: 116
     readonly property real spotCentre: spot.y + spot.height / 2
-    readonly property real noteY: spotCentre < height * 0.6 ? spotCentre + handRoom : spotCentre - handRoom - note.height
+    readonly property real noteY: spotCentre < height * 0.6 ? spot.y + spot.height + handRoom : spotCentre - noteGap - note.height
 
     // Shakes the note and flashes the spotlight when a tap misses it.
     function nudge(at) {
