@@ -54,7 +54,7 @@ TEST_F(managers_window, hiring_everyone_empties_the_list_until_time_travel_fills
 
     for (int left = everyone; left > 0; --left) {
         ASSERT_EQ(count_rows(), left);
-        player().tap(row(left - 1));
+        press(row(left - 1));
     }
     EXPECT_TRUE(player().visible("m_sold_out"));
     auto const saved = stored();
@@ -66,6 +66,35 @@ TEST_F(managers_window, hiring_everyone_empties_the_list_until_time_travel_fills
     press("m_villains_button");
     EXPECT_EQ(count_rows(), everyone);
     EXPECT_TRUE(first_manager_button());
+}
+
+TEST_F(managers_window, the_hired_villain_flashes_in_his_place_and_leaves_to_the_next)
+{
+    start_in();
+    live::world().energy = 1e200;
+    press("m_villains_button");
+    auto const rows = count_rows();
+    auto const hired = player().text(row(0, "m_name"));
+    auto const next = player().text(row(1, "m_name"));
+    auto const flash
+        = [](int index) { return engine::probe::find(row(index, "m_bought_effect")).get_number("progress"); };
+
+    player().tap(row(0));
+    EXPECT_EQ(player().text(row(0, "m_name")), hired);
+    EXPECT_GT(flash(0), 0);
+    EXPECT_EQ(flash(1), 0);
+    EXPECT_EQ(player().text(row(1, "m_name")), next);
+    EXPECT_FALSE(is_lit(row(0)));
+    EXPECT_TRUE(is_lit(row(1)));
+    player().tap(row(0));
+    EXPECT_FALSE(live::disaster(1).has_manager) << "the leaving row hires no one";
+
+    player().wait(0.4);
+    EXPECT_EQ(count_rows(), rows - 1);
+    EXPECT_EQ(player().text(row(0, "m_name")), next);
+    EXPECT_EQ(flash(0), 0);
+    press(row(0));
+    EXPECT_TRUE(live::disaster(1).has_manager);
 }
 
 TEST_F(managers_window, dark_villains_ask_before_a_large_spend_and_the_last_brings_buy_all)

@@ -42,9 +42,14 @@ TEST_F(upgrades_window, a_bought_upgrade_makes_room_for_the_next_and_is_saved_on
     EXPECT_FALSE(player().visible("m_energy_fast_activate"));
     auto const last_name = player().text(row(14, "m_name"));
 
+    auto const bought_name = player().text(row(0, "m_name"));
     player().tap(row(0));
     player().tap(row(0));
-    EXPECT_THAT(live::world().actived_upgrades, ElementsAre(0)) << "the second tap meets a row that is too dear";
+    EXPECT_EQ(player().text(row(0, "m_name")), bought_name) << "the bought row flashes in its place";
+    EXPECT_FALSE(is_lit(row(0)));
+    player().wait(0.4);
+    player().tap(row(0));
+    EXPECT_THAT(live::world().actived_upgrades, ElementsAre(0)) << "neither the bought row nor one too dear sells";
     EXPECT_EQ(live::world().energy, table[1].m_price - table[0].m_price);
     EXPECT_DOUBLE_EQ(live::disaster(0).production_in_sec, production * table[0].m_value);
     EXPECT_EQ(count_rows(), 15);

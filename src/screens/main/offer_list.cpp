@@ -13,6 +13,29 @@ constexpr std::size_t rows_per_frame = 3;
 
 void offer_list::set_offers(std::vector<offer> offers)
 {
+    // A list shown afresh does not keep the flashes of its last showing.
+    for (auto const& row : std::exchange(m_leaving_rows, {})) {
+        if (row)
+            row->destroy();
+    }
+    fill_rows(std::move(offers));
+}
+
+void offer_list::set_remaining_offers(std::vector<offer> offers)
+{
+    // The rows after it take the remaining offers, so the flash is seen on the offer that was bought.
+    auto const tapped = std::exchange(m_tapped_row, {});
+    if (auto const found = std::ranges::find(m_rows, tapped); tapped && tapped->is_active() && found != m_rows.end()) {
+        m_rows.erase(found);
+        std::erase_if(m_leaving_rows, [](auto const& row) { return !row; });
+        m_leaving_rows.push_back(tapped);
+        tapped->leave();
+    }
+    fill_rows(std::move(offers));
+}
+
+void offer_list::fill_rows(std::vector<offer> offers)
+{
     m_offers = std::move(offers);
     m_tapped_row = {};
     m_sold_out.set_active(m_offers.empty());
@@ -22,14 +45,6 @@ void offer_list::set_offers(std::vector<offer> offers)
             m_rows[position]->fill(m_offers[position]);
         m_rows[position]->set_active(is_used);
     }
-}
-
-void offer_list::set_remaining_offers(std::vector<offer> offers)
-{
-    auto const tapped = m_tapped_row;
-    set_offers(std::move(offers));
-    if (tapped && tapped->is_active())
-        tapped->play_bought();
 }
 
 engine::button offer_list::buy_button(std::size_t position)
@@ -52,14 +67,19 @@ void offer_list::make_rows(std::size_t count)
         auto const row = engine::instantiate<upgrade_item_controller>(m_list.content(), is_dark_energy);
         row->root().set_bool("hiring", root().get_bool("hiring"));
         row->fill(m_offers[position]);
-        bind_silent(row->m_buy_button, [this, position] { buy(position); });
+        bind_silent(row->m_buy_button, [this, row] { buy(row); });
         m_rows.push_back(row);
     }
 }
 
-void offer_list::buy(std::size_t position)
+void offer_list::buy(engine::ref<upgrade_item_controller> const& row)
 {
-    m_tapped_row = m_rows[position];
+    // The rows move up as bought ones leave, so a row finds its offer by where it stands now.
+    auto const found = std::ranges::find(m_rows, row);
+    if (found == m_rows.end())
+        return;
+    auto const position = static_cast<std::size_t>(found - m_rows.begin());
+    m_tapped_row = *found;
     // A copy, because the purchase replaces the offers.
     auto const purchase = m_offers.at(position).buy;
     purchase();

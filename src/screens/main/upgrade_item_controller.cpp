@@ -24,6 +24,14 @@ void upgrade_item_controller::fill(offer const& shown)
     refresh();
 }
 
+void upgrade_item_controller::leave()
+{
+    m_is_leaving = true;
+    refresh();
+    m_bought_effect.play("show");
+    root().destroy_after(m_bought_effect.clip_length("show"));
+}
+
 bool upgrade_item_controller::can_buy() const
 {
     return m_price <= (m_is_dark_energy ? live::world().dark_energy : live::world().energy);

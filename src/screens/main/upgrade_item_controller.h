@@ -29,17 +29,18 @@ public:
 
     void fill(offer const& shown);
     bool can_buy() const;
-    // Covers the row with a flash that fades, which tells a bought offer from the one that takes its place.
-    void play_bought() const { m_bought_effect.play("show"); }
+    // For a bought offer: the row stops selling, covers itself with a flash that fades, and is destroyed after it.
+    void leave();
 
     engine::button const m_buy_button = child("m_buy_button");
 
 private:
-    void refresh() override { m_buy_button.set_interactable(can_buy()); }
+    void refresh() override { m_buy_button.set_interactable(!m_is_leaving && can_buy()); }
     void set_price(double price);
 
     bool const m_is_dark_energy;
     double m_price = 0;
+    bool m_is_leaving = false;
 
     engine::text m_name = child("m_name");
     engine::text m_description = child("m_description");
