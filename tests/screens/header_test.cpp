@@ -15,24 +15,7 @@ protected:
 TEST_F(header, every_button_of_the_header_and_the_bottom_panel_opens_a_window_that_closes_again)
 {
     start_from("mid_0");
-    std::pair<char const*, char const*> const buttons[] = {
-        {"m_button_crystals", "shop_controller"},
-        {"m_button_power_crystals", "energy_concentrator_controller"},
-        {"m_button_reality_crystals", "reality_crystals_creator_controller"},
-        {"m_button_multipliers", "permanent_multiplier_info_controller"},
-        {"m_menu_button", "menu_controller"},
-        {"m_equivalent_button", "equivalent_controller"},
-        {"m_energy_info_button", "energy_info_controller"},
-        {"m_shop_button", "shop_controller"},
-        {"m_disasters_button", "disasters_info_controller"},
-        {"m_statistics_button", "achievements_controller"},
-        {"m_boosts_button", "boosters_controller"},
-        {"m_upgrades_button", "upgrades_controller"},
-        {"m_villains_button", "managers_controller"},
-        {"m_multivers_button", "worlds_controller"},
-        {"m_time_travel_button", "dark_energy_controller"},
-    };
-    for (auto const& [button, window] : buttons) {
+    for (auto const& [button, window] : main_screen_windows) {
         press(button);
         ASSERT_TRUE(shows(window)) << button;
         press(std::string(window) + "/m_close_button");

@@ -9,8 +9,28 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace velmora {
+
+// Every button of the header and the bottom panel, and the window that it opens.
+inline constexpr std::pair<char const*, char const*> main_screen_windows[] = {
+    {"m_button_crystals", "shop_controller"},
+    {"m_button_power_crystals", "energy_concentrator_controller"},
+    {"m_button_reality_crystals", "reality_crystals_creator_controller"},
+    {"m_button_multipliers", "permanent_multiplier_info_controller"},
+    {"m_menu_button", "menu_controller"},
+    {"m_equivalent_button", "equivalent_controller"},
+    {"m_energy_info_button", "energy_info_controller"},
+    {"m_shop_button", "shop_controller"},
+    {"m_disasters_button", "disasters_info_controller"},
+    {"m_statistics_button", "achievements_controller"},
+    {"m_boosts_button", "boosters_controller"},
+    {"m_upgrades_button", "upgrades_controller"},
+    {"m_villains_button", "managers_controller"},
+    {"m_multivers_button", "worlds_controller"},
+    {"m_time_travel_button", "dark_energy_controller"},
+};
 
 // One of the prepared saves, played with no popup opening by itself.
 class quiet_game : public game_test {

@@ -1,6 +1,7 @@
 #include "quiet_game.h"
 
 #include <fmt/format.h>
+#include <span>
 #include <tuple>
 
 namespace velmora {
@@ -35,23 +36,8 @@ TEST_P(screen_fit, no_text_outgrows_its_box)
     live::document().system.scientific_notation.set(scientific);
     expect_all_texts_fit("main screen");
 
-    std::pair<char const*, char const*> const windows[] = {
-        {"m_button_power_crystals", "energy_concentrator_controller"},
-        {"m_button_reality_crystals", "reality_crystals_creator_controller"},
-        {"m_button_multipliers", "permanent_multiplier_info_controller"},
-        {"m_menu_button", "menu_controller"},
-        {"m_equivalent_button", "equivalent_controller"},
-        {"m_energy_info_button", "energy_info_controller"},
-        {"m_shop_button", "shop_controller"},
-        {"m_disasters_button", "disasters_info_controller"},
-        {"m_statistics_button", "achievements_controller"},
-        {"m_boosts_button", "boosters_controller"},
-        {"m_upgrades_button", "upgrades_controller"},
-        {"m_villains_button", "managers_controller"},
-        {"m_multivers_button", "worlds_controller"},
-        {"m_time_travel_button", "dark_energy_controller"},
-    };
-    for (auto const& [button, window] : windows) {
+    // The crystals button opens the shop, as the shop button does.
+    for (auto const& [button, window] : std::span(main_screen_windows).subspan(1)) {
         press(button);
         expect_all_texts_fit(window);
         press(std::string(window) + "/m_close_button");

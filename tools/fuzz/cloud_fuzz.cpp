@@ -3,7 +3,6 @@
 
 #include "app/application.h"
 #include "engine/log.h"
-#include "engine/runtime.h"
 #include "fuzz_support.h"
 #include "model/save/save_data.h"
 #include "model/save/save_data_json_serializer.h"
@@ -20,9 +19,6 @@ namespace velmora {
 namespace {
 
 using serializer = save_data_json_serializer;
-
-// Kept to the end of the process: its teardown needs the engine's own process-wide objects, which are gone by then.
-engine::runtime* runtime = nullptr;
 
 // The summary of a copy has to survive being stored again. An upload stores its own save text, not this one.
 void require_summary_round_trip(const cloud_document_data& downloaded)
@@ -49,8 +45,7 @@ void require_readable_save(const save_data& document)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    velmora::runtime = new engine::runtime;
-    engine::log::set_sink([](engine::log::level, std::string_view) {});
+    velmora::fuzz::quiet_engine();
     return 0;
 }
 

@@ -7,7 +7,6 @@
 #include "common/text_format.h"
 #include "engine/log.h"
 #include "engine/resources.h"
-#include "engine/runtime.h"
 #include "engine/texts.h"
 #include "fuzz_support.h"
 #include "model/balance_tables.h"
@@ -31,8 +30,6 @@ constexpr std::array tables{"localization/data", "worlds/0/localization", "world
     "worlds/0/dark_energy_upgrades"};
 constexpr std::size_t first_balance_table = 2;
 
-// Kept to the end of the process: its teardown needs the engine's own process-wide objects, which are gone by then.
-engine::runtime* runtime = nullptr;
 std::array<std::optional<std::string>, tables.size()> shipped;
 
 std::string file_of(std::size_t table)
@@ -78,8 +75,7 @@ void read_balance()
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     using namespace velmora;
-    runtime = new engine::runtime;
-    engine::log::set_sink([](engine::log::level, std::string_view) {});
+    velmora::fuzz::quiet_engine();
     for (std::size_t table = 0; table < tables.size(); ++table)
         shipped[table] = engine::resources::read(file_of(table));
     return 0;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/fields_json.h"
+#include "engine/log.h"
+#include "engine/runtime.h"
 
 #include <cmath>
 #include <concepts>
@@ -16,6 +18,18 @@ namespace velmora::fuzz {
 {
     std::fprintf(stderr, "FAULT: %.*s\n", static_cast<int>(what.size()), what.data());
     std::abort();
+}
+
+// A silent engine, made at the first call and kept to the end of the process: its teardown needs the engine's own
+// process-wide objects, which are gone by then.
+inline engine::runtime& quiet_engine()
+{
+    static engine::runtime* const runtime = [] {
+        auto* const made = new engine::runtime;
+        engine::log::set_sink([](engine::log::level, std::string_view) {});
+        return made;
+    }();
+    return *runtime;
 }
 
 inline void require(bool is_met, std::string_view what)

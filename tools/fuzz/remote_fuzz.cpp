@@ -3,7 +3,6 @@
 
 #include "engine/future.h"
 #include "engine/log.h"
-#include "engine/runtime.h"
 #include "fuzz_support.h"
 #include "model/config.h"
 #include "services/local/local_services.h"
@@ -32,7 +31,6 @@ std::string make_folder()
 
 struct surroundings {
     std::string folder = make_folder();
-    engine::runtime runtime;
     services::local_services services{{.folder = folder}};
 };
 
@@ -44,7 +42,7 @@ void wait_for(const engine::future<T>& pending)
 {
     constexpr int patience_frames = 600;
     for (int frame = 0; frame < patience_frames && !pending.ready(); ++frame)
-        around->runtime.step();
+        fuzz::quiet_engine().step();
     fuzz::require(pending.ready(), "remote configuration does not answer");
 }
 
@@ -59,8 +57,8 @@ void serve(const std::uint8_t* data, std::size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    velmora::fuzz::quiet_engine();
     velmora::around = new velmora::surroundings;
-    engine::log::set_sink([](engine::log::level, std::string_view) {});
     return 0;
 }
 

@@ -2,7 +2,6 @@
 // the reader or play without a fault, NaN or crystals going below zero, and then be saved as a readable text.
 
 #include "engine/log.h"
-#include "engine/runtime.h"
 #include "fuzz_support.h"
 #include "model/headless_host.h"
 #include "model/save/save_data_json_serializer.h"
@@ -75,16 +74,12 @@ void play(std::unique_ptr<save_data> document, crystal_habit habit)
     require_readable_save(*host.data);
 }
 
-// Kept to the end of the process: its teardown needs the engine's own process-wide objects, which are gone by then.
-engine::runtime* runtime = nullptr;
-
 } // namespace
 } // namespace velmora
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    velmora::runtime = new engine::runtime;
-    engine::log::set_sink([](engine::log::level, std::string_view) {});
+    velmora::fuzz::quiet_engine();
     return 0;
 }
 
@@ -99,6 +94,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     play(std::move(document), size % 2 == 0 ? crystal_habit::saver : crystal_habit::spender);
     // Ends the routines that the model left waiting, and frees what it destroyed.
-    runtime->step();
+    fuzz::quiet_engine().step();
     return 0;
 }
