@@ -3,7 +3,26 @@
 #include "common/callback_list.h"
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+
+namespace detail {
+
+// A value that may be absent, as a text may, equals nothing while it is absent: not even another absence.
+template <typename T>
+bool holds_a_value(T const& /*value*/)
+{
+    return true;
+}
+
+template <typename T>
+bool holds_a_value(std::optional<T> const& value)
+{
+    return value.has_value();
+}
+
+} // namespace detail
 
 // A value that calls its subscribers whenever it changes. Copies carry the value but not the subscribers.
 template <typename T>
@@ -27,7 +46,7 @@ public:
 
     void set(T value)
     {
-        if (m_data == value)
+        if (detail::holds_a_value(m_data) && m_data == value)
             return;
         m_data = std::move(value);
         m_on_changed.call(m_data);
@@ -44,3 +63,6 @@ private:
     callback_list<T> m_on_changed;
     T m_data{};
 };
+
+// A text that may hold none, which is where it starts. Every write to it while it holds none notifies.
+using text_variable = variable<std::optional<std::string>>;

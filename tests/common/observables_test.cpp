@@ -1,5 +1,6 @@
 #include "common/empty_stream.h"
 #include "common/toggle_variable.h"
+#include "common/variable.h"
 #include "common/wait_stream.h"
 #include "engine/log.h"
 #include "engine/runtime.h"
@@ -36,6 +37,20 @@ TEST_F(observables, a_subscriber_gets_the_present_value_and_then_only_changes)
     sounds.set(true);
     sounds.toggle();
     EXPECT_THAT(calls, ElementsAre("a1", "a0"));
+}
+
+TEST_F(observables, a_text_that_holds_none_notifies_every_write_until_it_holds_one)
+{
+    text_variable server;
+    std::vector<std::string> seen;
+    server.subscribe(bag, [&](std::optional<std::string> const& value) { seen.push_back(value.value_or("(none)")); });
+    server.set(std::nullopt);
+    server.set(std::nullopt);
+    server.set("a");
+    server.set("a");
+    server.set(std::nullopt);
+    server.set("");
+    EXPECT_THAT(seen, ElementsAre("(none)", "(none)", "(none)", "a", "(none)", ""));
 }
 
 TEST_F(observables, a_copy_has_the_value_but_not_the_subscribers)

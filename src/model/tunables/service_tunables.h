@@ -49,7 +49,7 @@ struct service_tunables {
     // Built in: remote configuration cannot change these.
     std::int64_t cloud_save_cooldown_s = 120;
     std::string web_client_id;
-    variable<std::string> time_server;
+    text_variable time_server;
 };
 
 } // namespace velmora
