@@ -90,15 +90,15 @@ void logic::on_disaster_boosted(int world_index, int index, std::int64_t duratio
 
 void logic::refill_daily_allowances(std::int64_t now)
 {
-    bool refilled = false;
-    // Each allowance has its own hour, so that there is something new at several times of the day.
+    // Each allowance has its own hour, so that there is something new at several times of the day. Each refill is
+    // saved at once, as the model's other grants are.
     const auto refill = [&](std::int64_t& allowance, std::int64_t& day, int shift_hours, std::int64_t amount) {
         const int today = calendar::day_of_year(now + shift_hours * seconds_per_hour);
         if (day == today)
             return;
         day = today;
         allowance = amount;
-        refilled = true;
+        live::save();
     };
 
     auto& world = live::world();
@@ -108,8 +108,6 @@ void logic::refill_daily_allowances(std::int64_t now)
     refill(world.profit_multipliers_available, world.profit_multipliers_day, 6, tunables.profit_multipliers_available);
     refill(common.reset_ads_available, common.reset_ads_day, 0, tunables.reset_ads_available);
     refill(common.after_offline_ads_available, common.after_offline_ads_day, 12, tunables.after_offline_ads_available);
-    if (refilled)
-        live::save();
 }
 
 void logic::draw_disaster_boosts(std::int64_t now)

@@ -50,6 +50,13 @@ TEST_F(timed_bonuses, each_allowance_refills_at_its_own_hour)
         EXPECT_EQ(*allowance, amount);
         EXPECT_EQ(m_host.save_count, 1);
     }
+
+    for (std::int64_t* day : {&world().speed_multipliers_day, &world().profit_multipliers_day, &common().reset_ads_day,
+             &common().after_offline_ads_day})
+        *day = -1;
+    m_host.save_count = 0;
+    tick();
+    EXPECT_EQ(m_host.save_count, 4) << "each refill is followed by a save";
 }
 
 TEST_F(timed_bonuses, the_no_ads_pass_runs_the_boosts_and_keeps_what_was_left_of_them)
