@@ -41,7 +41,7 @@ void run(int num_sec, int step)
 {
     for (int second = 0; second < num_sec; ++second) {
         if (step == 0 ? second == 0 : second % step == 0) {
-            accumulate_for_sec(step == -1 ? 1 : step);
+            accumulate_for_sec(step);
             increase_levels();
         }
         if (second % seconds_between_upgrades == 0)

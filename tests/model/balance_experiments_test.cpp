@@ -12,8 +12,11 @@ TEST_F(experiments, a_run_earns_each_step_and_buys_levels)
     const double rate = disaster(0).production_in_sec;
     balance_experiments::run(3, 1);
     EXPECT_DOUBLE_EQ(world().atoms, 3 * rate);
+    // The step is the time credited on each pass, even where it only says how often a pass comes.
     balance_experiments::run(2, -1);
-    EXPECT_DOUBLE_EQ(world().atoms, 5 * rate);
+    EXPECT_DOUBLE_EQ(world().atoms, rate);
+    balance_experiments::run(3, 0);
+    EXPECT_DOUBLE_EQ(world().atoms, rate);
 
     balance_experiments::run(3600, 10);
     EXPECT_TRUE(disaster(1).active);
