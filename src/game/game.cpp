@@ -7,7 +7,6 @@
 #include "app/player_settings.h"
 #include "app/scenes.h"
 #include "common/debug.h"
-#include "common/localization.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "game/scene_definitions.h"
@@ -72,8 +71,7 @@ game::game(options const& chosen)
     register_components();
     define_scenes();
 
-    // The start-up screen needs texts before the save document has chosen the language.
-    localization::set_language(localization::language_name::english, true);
+    // No language is loaded here: the save document, read during start-up, chooses it.
     engine::load_scene(scenes::startup);
 }
 

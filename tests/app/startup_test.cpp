@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/network_time.h"
 #include "app/startup_screen.h"
+#include "common/localization.h"
 #include "engine/clock.h"
 #include "engine/device.h"
 #include "engine/preferences.h"
@@ -55,6 +56,17 @@ TEST_F(startup, without_a_connection_the_only_way_is_out)
     EXPECT_FALSE(engine::preferences::has(save_data::key_name));
     play("tap m_no_internet_ok");
     EXPECT_TRUE(player().is_closed());
+}
+
+TEST_F(startup, the_language_is_first_loaded_with_the_save_which_then_turns_it_to_english)
+{
+    set_save(R"({"system":{"policy_accepted":true,"language":{"data":1}}})");
+    launch();
+    EXPECT_FALSE(localization::has_key("OK")) << "nothing is loaded before the save";
+    reach_game();
+    EXPECT_EQ(times_logged("SET LANGUAGE: russian"), 1);
+    EXPECT_EQ(times_logged("SET LANGUAGE: english"), 1);
+    EXPECT_EQ(localization::language(), localization::language_name::english);
 }
 
 TEST_F(startup, failed_fetch_is_reported_and_keeps_the_values_of_the_last_launch)

@@ -52,15 +52,16 @@ Blocker {
         }
     }
 
+    // Without a connection no save is read, so no language is loaded: these texts are fixed.
     CentrePopup {
         objectName: "m_no_internet"
-        titleKey: "NO_CONNECTION_TITLE"
+        title: "No connection"
         hero: "ui/wifi_off"
         heroSize: 84
         accent: Theme.danger
         closable: false
 
-        BodyText { textKey: "NO_CONNECTION_AT_START" }
-        PrimaryButton { objectName: "m_no_internet_ok"; textKey: "QUIT_GAME" }
+        BodyText { text: "Velmora needs a connection to keep its clock. Check your network and start the game again." }
+        PrimaryButton { objectName: "m_no_internet_ok"; text: "Quit" }
     }
 }
