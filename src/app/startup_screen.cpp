@@ -74,6 +74,7 @@ void startup_screen::on_create()
     engine::random::seed(static_cast<std::uint32_t>(date_time::local_now().ticks() & seed_mask));
     engine::time::set_target_frame_rate(frames_per_second);
     application::instance().first_time_initialize();
+    routine_runner::create();
     network_time::create();
 }
 

@@ -69,6 +69,14 @@ TEST_F(startup, the_language_is_first_loaded_with_the_save_which_then_turns_it_t
     EXPECT_EQ(localization::language(), localization::language_name::english);
 }
 
+TEST_F(startup, the_start_up_screen_makes_the_routine_runner_ready)
+{
+    set_save(returning_player);
+    launch();
+    play("wait 0.1");
+    EXPECT_EQ(times_logged("routine_runner: ready"), 1);
+}
+
 TEST_F(startup, failed_fetch_is_reported_and_keeps_the_values_of_the_last_launch)
 {
     set_remote("num_time_fetches", "7");
