@@ -96,13 +96,17 @@ TEST_F(tutorial_test, a_new_player_who_only_does_as_shown_hires_the_first_villai
     EXPECT_EQ(times_reported("tutorial_begin"), 0);
 }
 
-TEST_F(tutorial_test, the_run_that_reaches_the_goal_moves_on_without_another_tap)
+TEST_F(tutorial_test, the_hand_stays_on_the_run_button_until_a_tap_finds_the_goal_met)
 {
     start();
     for (int run = 0; run < 5; ++run) {
         ASSERT_FALSE(shows(ok_button)) << "after run " << run;
         play("tap hand\nwait 1.3");
     }
+    ASSERT_GE(live::world().energy, 5);
+    EXPECT_TRUE(shows("hand")) << "the goal is met, but it is tested at the next tap";
+    EXPECT_FALSE(shows(ok_button));
+    play("tap hand\nwait 0.5");
     EXPECT_TRUE(shows(ok_button));
     EXPECT_FALSE(shows("hand"));
 }

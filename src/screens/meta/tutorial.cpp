@@ -160,12 +160,11 @@ routine tutorial::run()
 
 routine tutorial::teach_running()
 {
+    // The energy is tested only before each pointing, so the hand stays on the button until a tap finds the goal met.
     target const run_button{.button = main_screen().m_tutorial_run_button,
         .note_key = "TUTORIAL_TAP_RUN",
         .row = 0,
-        .energy_goal = energy_to_level_up,
-        // The run that brings the goal moves the guide on by itself, without waiting for one more tap.
-        .is_useful = [] { return !can_afford(energy_to_level_up); }};
+        .energy_goal = energy_to_level_up};
     while (!can_afford(energy_to_level_up))
         co_await wait_for_tap(run_button);
     live::common().tutorial_step = levelling_up;
