@@ -9,6 +9,8 @@
 #include "screens/meta/time_warp_animation.h"
 #include "screens/quiet_game.h"
 
+#include <memory>
+
 namespace velmora {
 namespace {
 
@@ -35,7 +37,9 @@ TEST_F(shared_popups, rewards_are_shown_one_kind_at_a_time_until_ok)
 {
     EXPECT_FALSE(reward({}).is_running());
 
-    auto const showing = reward({1500, 1, 3, 1, 1, 4, 2, 1});
+    auto const rewards = std::make_shared<reward_receive_controller::collection>(
+        reward_receive_controller::collection{1500, 1, 3, 1, 1, 4, 2, 1});
+    auto const showing = routine_runner::execute(hub().m_reward_receive_controller->show_and_wait(rewards, true));
     tap_beside_the_window();
     dismiss("1500 Mind Crystals", "m_crystals");
     EXPECT_FALSE(player().visible("reward_receive_controller/m_crystals"));
@@ -48,6 +52,7 @@ TEST_F(shared_popups, rewards_are_shown_one_kind_at_a_time_until_ok)
     EXPECT_EQ(player().text("m_time_warps_days_lable"), "14d");
     dismiss("14-Days Time Warp", "m_time_warps_days");
     EXPECT_FALSE(showing.is_running());
+    EXPECT_FALSE(rewards->has_any_reward()) << "the caller's collection is emptied as it is shown";
 }
 
 TEST_F(shared_popups, rewards_wait_their_turn_and_a_stopped_caller_holds_nobody_up)

@@ -16,23 +16,29 @@ std::string counted(int count, std::string_view noun)
 
 } // namespace
 
-routine reward_receive_controller::show_and_wait(collection in_collection, bool try_show_interstirial_after_close)
+routine reward_receive_controller::show_and_wait(
+    std::shared_ptr<collection> in_collection, bool try_show_interstirial_after_close)
 {
-    if (!in_collection.has_any_reward())
+    if (!in_collection || !in_collection->has_any_reward())
         co_return;
 
-    auto const rewards = m_queue.insert(m_queue.end(), in_collection);
-    engine::scope_guard const leave_queue([&] { m_queue.erase(rewards); });
-    co_await wait_until([&] { return m_queue.begin() == rewards; });
+    auto const turn = m_queue.insert(m_queue.end(), in_collection);
+    engine::scope_guard const leave_queue([&] { m_queue.erase(turn); });
+    co_await wait_until([&] { return m_queue.begin() == turn; });
 
-    while (rewards->has_any_reward()) {
+    while (in_collection->has_any_reward()) {
         begin_showing();
-        present_next(*rewards);
+        present_next(*in_collection);
         bind_silent(m_ok, [this] { close(); });
         co_await open_and_wait();
         if (try_show_interstirial_after_close)
             co_await ads::offer_interstitial();
     }
+}
+
+routine reward_receive_controller::show_and_wait(collection in_collection, bool try_show_interstirial_after_close)
+{
+    return show_and_wait(std::make_shared<collection>(in_collection), try_show_interstirial_after_close);
 }
 
 void reward_receive_controller::present_next(collection& rewards) const

@@ -3,6 +3,7 @@
 #include "ui/centre_popup.h"
 
 #include <list>
+#include <memory>
 
 namespace velmora {
 
@@ -26,7 +27,10 @@ public:
     static constexpr std::string_view layout = "screens/meta/reward_receive_controller";
     using centre_popup::centre_popup;
 
-    // Ends when every kind has been dismissed. A call made meanwhile waits for its turn.
+    // Ends when every kind has been dismissed, each taken out of the caller's collection as it is shown, so that the
+    // collection is empty afterwards. A call made meanwhile waits for its turn.
+    routine show_and_wait(std::shared_ptr<collection> in_collection, bool try_show_interstirial_after_close);
+    // The same for a caller that keeps no collection.
     routine show_and_wait(collection in_collection, bool try_show_interstirial_after_close);
 
 private:
@@ -36,7 +40,7 @@ private:
     void present_warp(std::string_view name, std::string_view days) const;
 
     // What is still to be shown, in the order of the calls.
-    std::list<collection> m_queue;
+    std::list<std::shared_ptr<collection>> m_queue;
 
     engine::object m_crystals = child("m_crystals");
     engine::object m_warp = child("m_warp");
