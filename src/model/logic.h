@@ -253,6 +253,10 @@ public:
     std::vector<event_schedule_data> m_looped_events_schedule;
     bool m_can_tick = true; // False from a loss of focus until the clock is right again.
     bool m_paused = false; // Set by flows that freeze the model.
+    // Seconds of ticking, restarted each second and each ten seconds: a beat for work that wants one.
+    float m_backup_timer = 0;
+    float m_backup_timer2 = 0;
+    bool m_need_save = false; // Cleared with each restart of the one-second timer.
 
 private:
     // The seconds of an absence that ran under a boost which has ended since.
@@ -288,6 +292,7 @@ private:
 
     void report_maximum_energy();
     void report_finished_world();
+    void advance_backup_timers(float frame_seconds);
     void advance_disasters(float frame_seconds);
     double run_for_span(world_save_data::disaster_desc& record, int index, double seconds, double extra_seconds) const;
     void credit_absence(std::int64_t now, boosted_spans boosted);

@@ -54,6 +54,7 @@ void logic::core_tick(float frame_seconds)
     app_hooks::get().add_seconds_since_start(frame_seconds);
     m_changes_notifier.tick();
     report_finished_world();
+    advance_backup_timers(frame_seconds);
 
     clock.advance(frame_seconds);
     const auto now = clock.now();
@@ -78,6 +79,18 @@ void logic::core_tick(float frame_seconds)
 
     if (!returning && &get_next_equivalent() != &goal && !shop_hooks::get().is_watching_ad())
         routine_runner::execute(show_equivalent_messages(goal.icon, goal.id));
+}
+
+void logic::advance_backup_timers(float frame_seconds)
+{
+    if (m_backup_timer >= 1) {
+        m_backup_timer = 0;
+        m_need_save = false;
+    }
+    m_backup_timer += frame_seconds;
+    if (m_backup_timer2 >= 10)
+        m_backup_timer2 = 0;
+    m_backup_timer2 += frame_seconds;
 }
 
 void logic::fix_numbers()
