@@ -76,6 +76,8 @@ public:
     std::shared_ptr<save_data> data;
     // Made by the main screen at every load of the game scene, and empty while there is no such scene.
     std::unique_ptr<velmora::logic> logic;
+    // Nothing reads or writes it: the engine's clock gives each frame its time.
+    float m_delta_seconds = 0;
 
     // What a load of this launch found unreadable. Unlike the m_prev_ flags, these are never cleared.
     bool common_was_corruped = false;

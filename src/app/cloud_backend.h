@@ -69,6 +69,8 @@ public:
     static void handle_auth_state_changed(services::authentication const& sender);
     static void handle_auth_token_changed(services::authentication const& sender) { handle_auth_state_changed(sender); }
     static empty_stream& on_loged_out();
+    // The topic of the backend's messages; nothing subscribes to it.
+    static constexpr std::string_view topic = "test";
 
     static credential_result convert_error_string_to_credential_result(std::string_view text);
     static date_time database_timestamp_to_datetime(std::int64_t unix_milliseconds);
