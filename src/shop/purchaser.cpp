@@ -152,6 +152,18 @@ void purchaser::on_purchase_failed(services::purchase_failure const& failure)
     debug::error(format_text("Purchase of {0} failed: {1} ({2})", failure.product_id, failure.message, failure.reason));
 }
 
+void purchaser::on_store_failed(std::string const& reason, std::string const& /*message*/)
+{
+    on_store_failed(reason);
+}
+
+void purchaser::on_purchase_failed(std::string const& /*product_id*/, std::string const& reason)
+{
+    m_is_purchasing = false;
+    report_result(false);
+    debug::error(format_text("Purchase failed: {0}", reason));
+}
+
 void purchaser::report_result(bool bought)
 {
     if (auto const callback = std::exchange(m_current_purchase_result, nullptr))

@@ -41,6 +41,10 @@ public:
     void on_store_failed(std::string const& reason) override;
     services::purchase_processing on_purchase_completed(services::store_purchase const& purchase) override;
     void on_purchase_failed(services::purchase_failure const& failure) override;
+    // The store's shorter reports, which carry less: a message that says nothing the reason does not, and a failure
+    // without its description.
+    void on_store_failed(std::string const& reason, std::string const& message);
+    void on_purchase_failed(std::string const& product_id, std::string const& reason);
 
     bool m_is_purchasing = false;
     bool m_initialize_failed = false;

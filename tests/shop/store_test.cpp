@@ -192,6 +192,24 @@ TEST_F(store, without_a_store_a_purchase_fails_at_once_and_its_callback_is_never
     EXPECT_EQ(results, std::vector{false});
 }
 
+TEST_F(store, the_shorter_failure_reports_end_the_purchase_and_mark_the_store_failed)
+{
+    start_with_store();
+    std::vector<bool> results;
+    purchaser::instance().buy_product(id_of("small_crystals_amount"), [&](bool bought) { results.push_back(bought); });
+    play("await store_sheet");
+    ASSERT_TRUE(purchaser::instance().is_purchasing());
+    purchaser::instance().on_purchase_failed(id_of("small_crystals_amount"), "user_cancelled");
+    EXPECT_FALSE(purchaser::instance().is_purchasing());
+    EXPECT_EQ(results, std::vector{false});
+
+    purchaser::instance().on_store_failed("app_not_known", "The store does not know this app.");
+    EXPECT_TRUE(purchaser::instance().m_initialize_failed);
+    EXPECT_EQ(purchaser::instance().m_m_initialize_failed_reason, "app_not_known");
+    play("tap store_sheet/m_cancel_button\nwait 1");
+    EXPECT_EQ(results, std::vector{false}) << "the store's own answer comes after the purchase has ended";
+}
+
 TEST_F(store, prices_have_two_decimals_at_most)
 {
     start_with_store();
