@@ -10,6 +10,8 @@
 #include "services/settings.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 namespace velmora {
 
@@ -52,11 +54,21 @@ std::string event_name(ad_kind kind, ad_event event)
     return {};
 }
 
+struct replaced_adapter {
+    std::unique_ptr<mediation_ads> adapter;
+};
+
 } // namespace
 
 mediation_ads& mediation_ads::instance()
 {
-    return engine::process_wide<mediation_ads>();
+    auto const& replaced = engine::process_wide<replaced_adapter>().adapter;
+    return replaced ? *replaced : engine::process_wide<mediation_ads>();
+}
+
+void mediation_ads::set_instance(std::unique_ptr<mediation_ads> replacement)
+{
+    engine::process_wide<replaced_adapter>().adapter = std::move(replacement);
 }
 
 void mediation_ads::log_event(std::string const& ending)

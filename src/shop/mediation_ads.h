@@ -5,6 +5,7 @@
 #include "services/ad_mediation.h"
 #include "shop/ads.h"
 
+#include <memory>
 #include <string>
 
 namespace velmora {
@@ -25,6 +26,8 @@ public:
     static constexpr double display_timeout_seconds = 10;
 
     static mediation_ads& instance();
+    // Puts another adapter in the place of this run's own, until the runtime ends; an empty one gives it back.
+    static void set_instance(std::unique_ptr<mediation_ads> replacement);
     // Sends the analytics event that is named by the deployment's prefix for ads and this ending.
     static void log_event(std::string const& ending);
 
