@@ -68,6 +68,7 @@ void boosters_controller::fill(pace speed)
     begin_showing();
     m_items.clear();
     m_forced_ads_removal_remainder.set_active(false);
+    m_ad_removal_pass_remain_controller->root().set_active(false);
     update_parameters();
     bind_header();
     live::model().m_on_no_ads_pass_ended.subscribe(m_subscriptions, [this] { fill(); });

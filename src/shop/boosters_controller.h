@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shop/pass_widgets.h"
 #include "shop/shop_list.h"
 #include "ui/scroll_to_selected.h"
 #include "ui/sliding_window.h"
@@ -40,6 +41,8 @@ private:
 
     void start_purchase(routine purchase);
     void on_buy_product(std::string const& product_id, action on_product_bought);
+    // The note on forced ads is set as the list is built, and needs nothing between builds.
+    void update_forced_ads_removal_remainder() {}
     store_products::buy_action buy_and_refill();
 
     // Purchases without the store, which go on when the page closes: boosters_controller_purchases.cpp
@@ -58,6 +61,9 @@ private:
     engine::button m_down_move_to_free_time_warp_button = child("m_down_move_to_free_time_warp_button");
     engine::text m_crystals_amount = child("m_crystals_amount");
     engine::object m_forced_ads_removal_remainder = child("m_forced_ads_removal_remainder");
+    // The page offers the no-ads pass only while none runs, so it keeps this countdown hidden.
+    engine::ref<no_ads_pass_remain_controller> m_ad_removal_pass_remain_controller
+        = child<no_ads_pass_remain_controller>("m_ad_removal_pass_remain_controller");
     engine::scroll_view m_scroll_rect = child("m_scroll_rect");
     engine::ref<scroll_to_selected> m_scroll_to_selected = child<scroll_to_selected>("m_scroll_rect");
 

@@ -75,6 +75,12 @@ SlidingPanel {
                 textKey: "SHOP_REMOVES_FORCED_ADS"
             }
         }
+        Card {
+            objectName: "m_ad_removal_pass_remain_controller"
+            visible: false
+
+            IconLabel { objectName: "m_remain_text"; icon: "icons/no_ads_pass" }
+        }
     }
     GiftArrow { objectName: "m_up_move_to_free_time_warp_button"; y: 6; icon: "ui/arrow_up" }
     GiftArrow {
