@@ -83,7 +83,7 @@ task<bool> upload(bool allow_creation)
 void tell_if_failed(bool succeeded)
 {
     if (!succeeded)
-        routine_runner::execute(common_congrats::show_shared(localization::localize("CLOUD_SAVE_FAILED")));
+        common_congrats::tell("CLOUD_SAVE_FAILED");
 }
 
 } // namespace velmora::cloud_sync

@@ -12,6 +12,8 @@ public:
 
     // Shows the text in the scene's shared popup.
     static routine show_shared(std::string text);
+    // Shows the text of the key in the shared popup, without waiting for it to be read.
+    static void tell(std::string_view text_key);
 
     routine show_and_wait(std::string text);
 

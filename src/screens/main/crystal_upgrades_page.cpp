@@ -1,7 +1,6 @@
 #include "screens/main/crystal_upgrades_page.h"
 
 #include "app/analytics.h"
-#include "common/localization.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
@@ -14,15 +13,6 @@
 #include "ui/common_congrats.h"
 
 namespace velmora {
-
-namespace {
-
-void tell(std::string_view key)
-{
-    routine_runner::execute(common_congrats::show_shared(localization::localize(key)));
-}
-
-} // namespace
 
 crystal_upgrades_page::crystal_upgrades_page(engine::object root)
     : base_controller(std::move(root))
@@ -60,7 +50,7 @@ void crystal_upgrades_page::update()
 void crystal_upgrades_page::buy_reality_upgrade(int index)
 {
     if (live::common().reality_crystals < live::tunables().crystal_upgrade_0_price)
-        return tell("NOT_ENOUGH_RC");
+        return common_congrats::tell("NOT_ENOUGH_RC");
     purchase_feedback::upgrade();
     if (!live::model().buy_reality_crystal_upgrade(index))
         return;
@@ -72,7 +62,7 @@ void crystal_upgrades_page::buy_reality_upgrade(int index)
 void crystal_upgrades_page::buy_power_upgrade()
 {
     if (live::common().power_crystals < live::model().get_price_of_power_crystal_upgrade())
-        return tell("NOT_ENOUGH_PC");
+        return common_congrats::tell("NOT_ENOUGH_PC");
     if (!live::model().buy_power_crystal_upgrade())
         return;
     purchase_feedback::upgrade();

@@ -91,7 +91,7 @@ void worlds_controller::update_buttons() const
 void worlds_controller::buy(int index, std::string_view refusal_key) const
 {
     if (!live::model().is_world_available_to_unlock(index)) {
-        routine_runner::execute(common_congrats::show_shared(localization::localize(refusal_key)));
+        common_congrats::tell(refusal_key);
         return;
     }
     live::model().unlock_world(index);
