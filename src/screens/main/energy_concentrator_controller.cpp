@@ -9,6 +9,7 @@
 #include "screens/main/create_power_crystals_animation.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/reward_receive_controller.h"
+#include "ui/common_congrats.h"
 #include "ui/ui_hooks.h"
 
 #include <algorithm>
@@ -31,6 +32,11 @@ routine energy_concentrator_controller::show()
     bind_silent(m_create_power_crystals_button, [this] { create(); });
     choose_count(1);
     co_await open();
+}
+
+void energy_concentrator_controller::not_enough_power_crystals()
+{
+    common_congrats::tell("NOT_ENOUGH_PC_2");
 }
 
 void energy_concentrator_controller::choose_count(int count)

@@ -11,6 +11,8 @@ public:
     using centre_popup::centre_popup;
 
     routine show();
+    // Says that power crystals are short. The popup itself never needs to, since it makes them from energy.
+    static void not_enough_power_crystals();
 
 private:
     void choose_count(int count);

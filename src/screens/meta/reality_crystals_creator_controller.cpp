@@ -1,7 +1,6 @@
 #include "screens/meta/reality_crystals_creator_controller.h"
 
 #include "app/analytics.h"
-#include "common/localization.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
@@ -31,6 +30,16 @@ routine reality_crystals_creator_controller::show()
     co_await open();
 }
 
+void reality_crystals_creator_controller::not_enough_power_crystals()
+{
+    energy_concentrator_controller::not_enough_power_crystals();
+}
+
+void reality_crystals_creator_controller::not_enough_mind_crystals()
+{
+    common_congrats::tell("NOT_ENOUGH_MC_2");
+}
+
 void reality_crystals_creator_controller::on_frame()
 {
     for (auto const& offer : m_offers)
@@ -52,8 +61,7 @@ routine reality_crystals_creator_controller::buy_reality_crystals(exchange offer
 {
     bool const costs_mind_crystals = offer.mind_crystals != 0;
     if (!offer.is_affordable()) {
-        co_await common_congrats::show_shared(
-            localization::localize(costs_mind_crystals ? "NOT_ENOUGH_MC_2" : "NOT_ENOUGH_PC_2"));
+        costs_mind_crystals ? not_enough_mind_crystals() : not_enough_power_crystals();
         co_return;
     }
 

@@ -14,6 +14,8 @@ public:
     using centre_popup::centre_popup;
 
     routine show();
+    static void not_enough_power_crystals();
+    static void not_enough_mind_crystals();
 
 private:
     struct exchange : reality_crystal_exchange {
