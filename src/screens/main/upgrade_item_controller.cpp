@@ -6,6 +6,13 @@
 
 namespace velmora {
 
+namespace {
+
+constexpr double visible_band_top = 700;
+constexpr double visible_band_bottom = 1200;
+
+} // namespace
+
 upgrade_item_controller::upgrade_item_controller(engine::object root, bool is_dark_energy)
     : refreshing_widget(std::move(root))
     , m_is_dark_energy(is_dark_energy)
@@ -35,6 +42,12 @@ void upgrade_item_controller::leave()
 bool upgrade_item_controller::can_buy() const
 {
     return m_price <= (m_is_dark_energy ? live::world().dark_energy : live::world().energy);
+}
+
+bool upgrade_item_controller::is_visible() const
+{
+    double const y = root().bounds().y;
+    return y > visible_band_top && y < visible_band_bottom;
 }
 
 void upgrade_item_controller::set_price(double price)

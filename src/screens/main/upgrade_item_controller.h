@@ -29,6 +29,8 @@ public:
 
     void fill(offer const& shown);
     bool can_buy() const;
+    // Whether the row stands in the band of the stage where a list's rows are read, low on the screen.
+    bool is_visible() const;
     // For a bought offer: the row stops selling, covers itself with a flash that fades, and is destroyed after it.
     void leave();
 

@@ -63,6 +63,11 @@ routine upgrades_controller::show(tab_name tab)
     co_await open();
 }
 
+routine upgrades_controller::initialize_items()
+{
+    co_await next_frame();
+}
+
 void upgrades_controller::call_or_ask_to_spend_dark_energy(
     double upgrade_price, bool can_buy_expensive_item, action act)
 {

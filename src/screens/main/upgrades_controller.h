@@ -20,6 +20,8 @@ public:
     explicit upgrades_controller(engine::object root);
 
     routine show(tab_name tab = tab_energy);
+    // Waits a frame. The lists are filled as the window opens, and need nothing more.
+    routine initialize_items();
 
     // Dark energy strengthens production while it is held, so a large spend needs the player's consent. Without
     // `can_buy_expensive_item` such a spend is skipped instead.
