@@ -3,11 +3,19 @@
 #include "common/helpers_scene.h"
 #include "ui/centre_popup.h"
 
+#include <map>
+#include <string>
+
 namespace velmora {
 
 // The developer's panel, whose rows change the save document directly. Only a developer build's settings lead to it.
 class cheats_controller : public centre_popup {
 public:
+    // A bag of named values for a request that a row may send; no row sends one.
+    struct request_data {
+        std::map<std::string, std::string> data;
+    };
+
     static constexpr std::string_view layout = "screens/meta/cheats_controller";
     using centre_popup::centre_popup;
 
