@@ -1,4 +1,5 @@
 #include "ui/centre_popup.h"
+#include "ui/popup_animation.h"
 #include "ui/sliding_window.h"
 #include "ui/ui_fixture.h"
 
@@ -133,39 +134,39 @@ protected:
         return engine::attach<sample<Base>>(
             build_kit(std::string(kit_type) + R"({ title: "Sample"; PrimaryButton { objectName: "m_buy_button" } })"));
     }
-    // How much of its fade a window's backdrop shows.
     template <typename Window>
-    static double dimming(Window const& window)
+    static engine::object part(Window const& window, char const* name)
     {
-        return window->root().child("m_background").get_number("share");
+        return window->root().child(name);
+    }
+    // What a caller sees in the frame in which the show animation ends.
+    static routine show_and_look(engine::ref<sample<centre_popup>> popup, std::vector<double>& seen)
+    {
+        co_await popup->show(false);
+        auto const window = part(popup, "m_window");
+        seen = {part(popup, "m_background").get_number("opacity"), window.get_number("opacity"),
+            window.get_number("scale")};
     }
 
     engine::ref<sample<sliding_window>> m_below = make_window<sliding_window>("SlidingPanel");
     engine::ref<sample<centre_popup>> m_above = make_window<centre_popup>("CentrePopup");
 };
 
-TEST_F(stacked_windows, a_window_over_another_dims_less_and_its_backdrop_closes_it_alone)
+TEST_F(stacked_windows, a_popup_over_a_window_dims_as_fully_is_whole_when_up_and_its_backdrop_closes_it_alone)
 {
     engine::start(m_below->show(false));
     settle();
-    EXPECT_EQ(dimming(m_below), 1);
-    engine::start(m_above->show(false));
-    settle();
-    EXPECT_EQ(dimming(m_below), 1);
-    EXPECT_LT(dimming(m_above), 0.5);
+    std::vector<double> seen;
+    engine::start(show_and_look(m_above, seen));
+    m_runtime.run_for(popup_animation::show_seconds + 0.05);
+    EXPECT_THAT(seen, testing::ElementsAre(1, 1, 1));
+    EXPECT_DOUBLE_EQ(part(m_above, "m_background/shade").get_number("opacity"), 200.0 / 255);
 
     tap_at(outside);
     settle();
     EXPECT_FALSE(m_above->is_active());
-    ASSERT_TRUE(m_below->is_open());
-
-    engine::start(m_above->show(false));
-    settle();
-    EXPECT_LT(dimming(m_above), 0.5) << "a second showing is stacked again";
-    engine::start(m_below->hide());
-    m_runtime.run_for(1);
-    EXPECT_TRUE(m_above->is_open());
-    EXPECT_EQ(dimming(m_above), 1) << "alone, it dims the screen fully";
+    EXPECT_EQ(part(m_above, "m_window").get_number("scale"), 0);
+    EXPECT_TRUE(m_below->is_open());
 }
 
 } // namespace

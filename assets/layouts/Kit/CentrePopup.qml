@@ -30,7 +30,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Backdrop { objectName: "m_background"; stacks: true }
+    Backdrop { objectName: "m_background" }
 
     Item {
         readonly property real needed: height + root.overhang + (root.tapToContinue ? 88 : 24)

@@ -22,7 +22,7 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Backdrop { objectName: "m_background"; stacks: true }
+    Backdrop { objectName: "m_background" }
 
     SafeArea {
         id: safeArea
