@@ -65,6 +65,8 @@ routine window_controller::enter(bool hides_itself)
     m_hides_itself = hides_itself;
     set_active(true);
     co_await animate(true);
+    // Whatever was paused while the window came in, a guarded tap on it for one, is live once it is up.
+    m_subscriptions.start();
 }
 
 routine window_controller::wait_until_closed()

@@ -125,6 +125,15 @@ TYPED_TEST(window_life_cycle, the_backdrop_ignores_drags_and_taps_on_the_window_
     EXPECT_FALSE(background_controller::any_active());
 }
 
+TYPED_TEST(window_life_cycle, bindings_paused_during_the_show_animation_are_live_once_it_is_up)
+{
+    engine::start(this->m_window->show(false));
+    this->m_window->m_subscriptions.pause();
+    this->settle();
+    this->tap("m_buy_button");
+    EXPECT_EQ(this->m_window->purchases, 1);
+}
+
 // A panel with a popup opened over it, as the game stacks its windows.
 class stacked_windows : public ui_fixture {
 protected:
