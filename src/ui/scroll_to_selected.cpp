@@ -36,12 +36,18 @@ void scroll_to_selected::on_frame()
 {
     if (!is_row(m_selected))
         return;
+    // A list that cannot scroll shows its top.
     double const range = m_view.maximum_offset();
+    if (range <= 0) {
+        m_view.set_offset(0);
+        m_selected = {};
+        return;
+    }
+    // The list eases in and stops where the last step leaves it, a hair short of the target, so it never jumps.
     double const target = std::clamp(m_selected.get_number("y"), 0.0, range);
     double const offset = std::lerp(m_view.offset(), target, std::min(scroll_speed * engine::time::delta(), 1.0));
-    bool const arrived = range <= 0 || std::abs(target - offset) < near_enough * range;
-    m_view.set_offset(arrived ? target : offset);
-    if (arrived)
+    m_view.set_offset(offset);
+    if (std::abs(target - offset) < near_enough * range)
         m_selected = {};
 }
 

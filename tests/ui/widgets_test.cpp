@@ -123,9 +123,17 @@ TEST_F(widgets, a_list_glides_to_a_row_and_stops_even_when_it_cannot_scroll)
     EXPECT_TRUE(list->is_object_visible(rows[2], 50));
     EXPECT_FALSE(list->is_object_hidden(list->root(), 0));
 
+    // Each frame covers the same share of what is left, and the last step stands: it is not rounded onto the row.
     list->move_to(rows[5]);
-    m_runtime.run_for(1);
-    EXPECT_TRUE(list->is_stopped() && list->is_object_visible(rows[5], 0) && list->is_object_hidden_up(rows[4], 0));
+    double const target = rows[5].get_number("y");
+    double const share = 10 * engine::runtime::frame_seconds;
+    for (double left = target; !list->is_stopped(); left *= 1 - share) {
+        m_runtime.step();
+        EXPECT_NEAR(target - list->m_view.offset(), left * (1 - share), 1e-6);
+    }
+    EXPECT_NE(list->m_view.offset(), target);
+    EXPECT_NEAR(list->m_view.offset(), target, 0.005 * list->m_view.maximum_offset());
+    EXPECT_TRUE(list->is_object_visible(rows[5], 0) && list->is_object_hidden_up(rows[4], 0));
 
     list->root().set_number("height", 2000);
     list->move_to(rows[0]);
