@@ -4,11 +4,11 @@
 
 namespace velmora {
 
-void value_with_power_ui_controller::set_big_number(double number) const
+void set_value_with_power(engine::text const& value, engine::text const& power, double number)
 {
     auto const amount = helpers::get_number_and_power_of_10(number);
-    m_value.set(amount.number_str_with_10);
-    m_power.set(amount.power_str);
+    value.set(amount.number_str_with_10);
+    power.set(amount.power_str);
 }
 
 } // namespace velmora

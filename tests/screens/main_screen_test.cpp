@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "common/helpers.h"
 #include "engine/audio.h"
 #include "engine/device.h"
 #include "engine/preferences.h"
@@ -7,7 +8,7 @@
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/main/disasters_controller.h"
-#include "support/game_test.h"
+#include "screens/quiet_game.h"
 
 #include <fmt/format.h>
 
@@ -108,6 +109,9 @@ TEST_F(main_screen, a_count_out_of_reach_falls_back_to_one_level_only_where_that
     give_energy(0);
     EXPECT_EQ(player().text(row(0, "m_upgrade_multiplier")), "x1");
     EXPECT_FALSE(is_lit(row(0, "m_upgrade_button")));
+    EXPECT_TRUE(player().visible(row(0, "m_locked_filter"))) << "a bought row is shaded too";
+    give_energy(1e9);
+    EXPECT_FALSE(player().visible(row(0, "m_locked_filter")));
 }
 
 TEST_F(main_screen, a_row_at_its_last_level_has_a_full_bar_and_nothing_to_buy)
@@ -115,14 +119,14 @@ TEST_F(main_screen, a_row_at_its_last_level_has_a_full_bar_and_nothing_to_buy)
     set_remote("allow_reaching_max_game_number", "false");
     set_remote("use_new_numbers_format", "false");
     start_with();
-    EXPECT_TRUE(player().visible(row(0, "m_upgrade_price2"))) << "the old format has prices too";
+    EXPECT_TRUE(player().visible(row(0, "m_upgrade_price"))) << "the old format has prices too";
     live::disaster(0).level = model().get_max_level(0);
     live::disaster(0).has_manager = true;
     player().wait(0.1);
     EXPECT_FALSE(player().visible(row(0, "m_upgrade_button")));
     EXPECT_TRUE(player().visible(row(0, "m_max_lable")));
     EXPECT_EQ(engine::probe::find(row(0, "m_level_progress")).get_number("fill"), 1);
-    EXPECT_THAT(player().text(row(0, "m_production_full_long")), testing::EndsWith(" / sec"));
+    EXPECT_TRUE(player().visible(row(0, "m_in_a_second")));
     EXPECT_FALSE(player().visible(row(0, "m_time")));
 }
 
@@ -202,6 +206,49 @@ TEST_F(main_screen, the_rating_is_asked_for_in_three_sessions_only)
     player().wait(2);
     EXPECT_FALSE(player().visible("rate_app_controller"));
 }
+
+// The late game, whose magnitudes have the longest names, in either number format.
+class late_rows : public quiet_game, public testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        set_remote("use_new_numbers_format", GetParam() ? "true" : "false");
+        start_from("late");
+    }
+    static std::string row(std::string const& field) { return "disaster_item_controller[0]/" + field; }
+};
+
+TEST_P(late_rows, the_yield_and_the_price_are_shown_in_the_chosen_number_format)
+{
+    bool const new_format = GetParam();
+    ASSERT_TRUE(live::disaster(0).has_manager && model().is_small_duration(0));
+    double const yield = live::disaster(0).production_in_sec;
+    EXPECT_EQ(player().visible(row("m_upgrade_price2")), new_format);
+    EXPECT_EQ(player().visible(row("m_upgrade_price")), !new_format);
+    EXPECT_EQ(player().visible(row("m_production_full_long")), new_format);
+    EXPECT_EQ(player().visible(row("m_in_a_second")), !new_format);
+    if (new_format) {
+        auto const [number, name] = helpers::get_number_and_name(yield, false);
+        EXPECT_EQ(
+            engine::text(engine::probe::find(row("m_production_full_long"))).get(), number + " " + name + " / sec")
+            << "the layout wraps a long name";
+    } else {
+        auto const split = helpers::get_number_and_power_of_10(yield);
+        EXPECT_EQ(player().text(row("m_production")), split.number_str_with_10);
+        EXPECT_EQ(player().text(row("m_production_power")), split.power_str);
+        EXPECT_EQ(player().text(row("m_in_a_second")), "/ sec");
+    }
+
+    // A row that runs in cycles shows the yield of one, and no rate.
+    live::disaster(0).has_manager = false;
+    player().step();
+    EXPECT_EQ(player().visible(row("m_production_long2")), new_format);
+    EXPECT_EQ(player().visible(row("m_production")), !new_format);
+    EXPECT_FALSE(player().visible(row("m_in_a_second")));
+}
+
+INSTANTIATE_TEST_SUITE_P(number_formats, late_rows, testing::Bool(),
+    [](testing::TestParamInfo<bool> const& format) { return format.param ? "new" : "old"; });
 
 } // namespace
 } // namespace velmora

@@ -10,8 +10,10 @@
 #include "screens/main/disaster_name.h"
 #include "ui/number_line_ui_controller.h"
 #include "ui/number_with_name_ui_controller.h"
+#include "ui/value_with_power_ui_controller.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace velmora {
 
@@ -90,9 +92,18 @@ void show_effect(engine::object const& place, engine::color tint, double& last_s
 disaster_item_controller::disaster_item_controller(engine::object root, int index)
     : component(std::move(root))
     , m_index(index)
+    , m_new_format(live::tunables().use_new_numbers_format)
     , m_buy_price2(child<number_line_ui_controller>("m_buy_price2"))
+    , m_buy_price(child<value_with_power_ui_controller>("m_buy_price"))
     , m_upgrade_price2(child<number_with_name_ui_controller>("m_upgrade_price2"))
+    , m_upgrade_price(child<value_with_power_ui_controller>("m_upgrade_price"))
 {
+    auto const show_all = [](std::initializer_list<engine::object> objects, bool shown) {
+        for (auto const& each : objects)
+            each.set_active(shown);
+    };
+    show_all({m_buy_price2->root(), m_upgrade_price2->root(), m_production_long2}, m_new_format);
+    show_all({m_buy_price->root(), m_upgrade_price->root(), m_production, m_production_power}, !m_new_format);
     for (auto const* name : {"m_icon", "m_notactive_icon", "m_notactive_icon_gray"})
         engine::image(child(name)).set(live::model().m_disasters.at(index).icon);
     for (auto const* name : {"m_name", "m_notactive_name"})
@@ -174,20 +185,24 @@ void disaster_item_controller::show_cycle(bool is_continuous)
 
 void disaster_item_controller::show_production(bool is_continuous)
 {
+    m_production_long2.set_active(m_new_format && !is_continuous);
+    m_production_full_long.set_active(m_new_format && is_continuous);
+    m_in_a_second.set_active(!m_new_format && is_continuous);
+
     auto const& record = live::disaster(m_index);
     double const value = helpers::clamped(record.production_in_sec * (is_continuous ? 1 : record.duration));
     if (!changed(m_shown_production, {value, is_continuous, is_accelerated(), is_scientific()}))
         return;
+    std::string const per_second = "/ " + marked_if_accelerated("sec");
+    if (!m_new_format) {
+        set_value_with_power(m_production, m_production_power, value);
+        m_in_a_second.set(per_second);
+        return;
+    }
     auto const [number, name] = helpers::get_number_and_name(value, is_scientific());
-    m_production_long2.set_active(!is_continuous);
-    m_production_full_long.set_active(is_continuous);
-    // A long name takes a line of its own, together with its unit.
-    constexpr std::size_t longest_name_in_line = 9;
-    if (is_continuous)
-        m_production_full_long.set(
-            number + (name.size() > longest_name_in_line ? "\n" : " ") + name + " / " + marked_if_accelerated("sec"));
-    else
-        m_production_long2.set(number + " " + name);
+    std::string const text = number + " " + name + (is_continuous ? " " + per_second : "");
+    m_production_long2.set(text);
+    m_production_full_long.set(text);
 }
 
 void disaster_item_controller::show_level()
@@ -215,7 +230,9 @@ void disaster_item_controller::show_price()
     if (!changed(m_shown_price, {offer.price, offer.count, is_bought, is_scientific()}))
         return;
     m_upgrade_multiplier.set("x" + to_text(offer.count));
-    if (is_bought)
+    if (!m_new_format)
+        (is_bought ? m_upgrade_price : m_buy_price)->set_big_number(offer.price);
+    else if (is_bought)
         m_upgrade_price2->set_big_number(offer.price);
     else
         m_buy_price2->set_big_number(offer.price, "");

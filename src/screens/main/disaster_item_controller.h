@@ -12,6 +12,7 @@ namespace velmora {
 struct disaster_color_preset;
 class number_line_ui_controller;
 class number_with_name_ui_controller;
+class value_with_power_ui_controller;
 
 // The row of one disaster. It never changes the model, and repaints itself from it every frame.
 class disaster_item_controller : public engine::component {
@@ -41,6 +42,8 @@ private:
     void show_price();
 
     int const m_index;
+    // The number format is chosen once, when the row is made.
+    bool const m_new_format;
     double m_run_second = std::numeric_limits<double>::lowest();
     double m_level_second = std::numeric_limits<double>::lowest();
 
@@ -59,6 +62,7 @@ private:
     engine::object m_notactive_group = child("m_notactive_group");
     engine::object m_locked_filter = child("m_locked_filter");
     engine::ref<number_line_ui_controller> m_buy_price2;
+    engine::ref<value_with_power_ui_controller> m_buy_price;
 
     engine::object m_active_group = child("m_active_group");
     engine::object m_run_highlight = child("m_run_highlight");
@@ -73,12 +77,16 @@ private:
     engine::object m_progress_animated_image = child("m_progress_animated_image");
     engine::text m_production_long2 = child("m_production_long2");
     engine::text m_production_full_long = child("m_production_full_long");
+    engine::text m_production = child("m_production");
+    engine::text m_production_power = child("m_production_power");
+    engine::text m_in_a_second = child("m_in_a_second");
     engine::object m_boost_on = child("m_boost_on");
     engine::object m_boost_off = child("m_boost_off");
     engine::text m_boost_multiplier = child("m_boost_multiplier");
     engine::object m_max_lable = child("m_max_lable");
     engine::text m_upgrade_multiplier = child("m_upgrade_multiplier");
     engine::ref<number_with_name_ui_controller> m_upgrade_price2;
+    engine::ref<value_with_power_ui_controller> m_upgrade_price;
 };
 
 } // namespace velmora

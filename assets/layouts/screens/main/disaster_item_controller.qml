@@ -89,6 +89,16 @@ Item {
                 }
                 YieldText { objectName: "m_production_long2" }
                 YieldText { objectName: "m_production_full_long" }
+                // The old number format: a mantissa and an exponent, per second while the yield streams.
+                ValueWithPower {
+                    x: 4; width: parent.width - 8
+                    anchors.verticalCenter: parent.verticalCenter
+                    valueName: "m_production"
+                    powerName: "m_production_power"
+                    size: 16
+
+                    Label { objectName: "m_in_a_second"; height: 21; leftPadding: 5; size: 14; bold: true }
+                }
             }
         }
 
@@ -149,6 +159,13 @@ Item {
                         size: 18
                         color: upgradeButton.textColor
                     }
+                    ValueWithPower {
+                        objectName: "m_upgrade_price"
+                        icon: "inline/energy"
+                        iconTint: upgradeButton.textColor
+                        size: 18
+                        color: upgradeButton.textColor
+                    }
                 }
             }
             Panel {
@@ -169,6 +186,7 @@ Item {
     }
 
     Item {
+        id: forSale
         objectName: "m_notactive_group"
         anchors.fill: parent
 
@@ -184,13 +202,6 @@ Item {
                 border { color: Theme.affordable; width: buyButton.interactable ? 2 : 0 }
             }
             Sprite { objectName: "m_notactive_icon"; x: 9; y: 11; size: 62; visible: !locked.visible }
-            Item {
-                id: locked
-                objectName: "m_locked_filter"
-
-                Sprite { objectName: "m_notactive_icon_gray"; x: 9; y: 11; size: 62; grey: true; opacity: 0.55 }
-                Sprite { x: 54; y: 54; size: 20; sprite: "ui/lock"; tint: Theme.muted }
-            }
             Label {
                 objectName: "m_notactive_name"
                 x: 84; y: 14; width: 232; height: 26
@@ -200,6 +211,15 @@ Item {
             }
             NumberLine {
                 objectName: "m_buy_price2"
+                x: 84; y: 44; width: 232
+                icon: "inline/energy"
+                iconTint: color
+                size: 16
+                centered: false
+                color: buyButton.interactable ? Theme.affordable : Theme.muted
+            }
+            ValueWithPower {
+                objectName: "m_buy_price"
                 x: 84; y: 44; width: 232
                 icon: "inline/energy"
                 iconTint: color
@@ -218,6 +238,27 @@ Item {
                     color: buyButton.interactable ? Theme.ink : Theme.muted
                 }
             }
+        }
+    }
+
+    // Shown while the price on the row cannot be paid: a grey icon under a lock on a row for sale, a veil over the
+    // price key of a bought one.
+    Item {
+        id: locked
+        objectName: "m_locked_filter"
+        anchors.fill: parent
+
+        Item {
+            visible: forSale.visible
+
+            Sprite { objectName: "m_notactive_icon_gray"; x: 9; y: 11; size: 62; grey: true; opacity: 0.55 }
+            Sprite { x: 54; y: 54; size: 20; sprite: "ui/lock"; tint: Theme.muted }
+        }
+        Rectangle {
+            x: priceKey.x; y: priceKey.y; width: priceKey.width; height: priceKey.height - 3
+            visible: !forSale.visible
+            radius: Theme.radius
+            color: Theme.alpha(Theme.ground, 0.3)
         }
     }
 
