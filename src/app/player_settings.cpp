@@ -27,6 +27,13 @@ bool player_settings::is_music_on() const
     return settings().music.data();
 }
 
+void player_settings::subscribe_to_music(subscriptions& bag, std::function<void(bool)> on_change)
+{
+    auto& data = application::instance().data;
+    auto& music = data ? data->system.music : engine::process_wide<system_save_data>().music;
+    music.subscribe(bag, [on_change = std::move(on_change)](bool const& on) { on_change(on); });
+}
+
 bool player_settings::is_vibration_on() const
 {
     return settings().vibrations.data();

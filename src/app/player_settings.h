@@ -11,6 +11,7 @@ public:
 
     bool is_sound_on() const override;
     bool is_music_on() const override;
+    void subscribe_to_music(subscriptions& bag, std::function<void(bool)> on_change) override;
     bool is_vibration_on() const override;
     bool is_scientific_notation() const override;
     bool use_new_numbers_format() const override;

@@ -2,9 +2,6 @@
 
 #include "engine/lifetime.h"
 #include "engine/random.h"
-#include "ui/ui_hooks.h"
-
-#include <algorithm>
 
 namespace velmora {
 
@@ -13,104 +10,10 @@ sounder2& sounder2::instance()
     return engine::process_wide<sounder2>();
 }
 
-void sounder2::play(engine::audio_clip const& clip, bool loop, group_name group)
-{
-    std::erase_if(m_sources, [](audio_source const& source) { return !source.m_source.is_playing(); });
-
-    // Music that is switched off plays silently, so that switching it on does not restart it.
-    bool const allowed = is_allowed(clip);
-    if (!allowed && !is_music(clip))
-        return;
-    float const local_volume = allowed ? 1 : 0;
-    m_sources.push_back({group, engine::audio_source(clip, loop, m_global_volume * local_volume), local_volume});
-}
-
 void sounder2::play_random_energy()
 {
     if (!m_energies.empty())
         play(m_energies[static_cast<std::size_t>(engine::random::range(0, std::ssize(m_energies)))]);
-}
-
-void sounder2::register_as_music(engine::audio_clip const& clip)
-{
-    if (!is_music(clip))
-        m_musics.push_back(clip);
-}
-
-void sounder2::enable_music(bool value)
-{
-    for (auto& source : m_sources) {
-        if (is_music(source.m_source.clip())) {
-            source.m_local_volume = value ? 1 : 0;
-            source.m_source.set_volume(m_global_volume * source.m_local_volume);
-        }
-    }
-}
-
-void sounder2::stop(engine::audio_clip const& clip)
-{
-    std::erase_if(m_sources, [&](audio_source const& source) { return source.m_source.clip() == clip; });
-}
-
-bool sounder2::is_playing(engine::audio_clip const& clip) const
-{
-    return find_playing(clip) != nullptr;
-}
-
-float sounder2::volume_of(engine::audio_clip const& clip) const
-{
-    auto const* source = find_playing(clip);
-    return source ? source->volume() : 0;
-}
-
-void sounder2::update_volumes()
-{
-    for (auto& source : m_sources) {
-        if (is_allowed(source.m_source.clip()))
-            source.m_source.set_volume(m_global_volume * source.m_local_volume);
-    }
-}
-
-void sounder2::toggle(group_name group, bool value)
-{
-    for (auto const& source : m_sources) {
-        if (source.m_group == group)
-            toggle(source.m_source.clip(), value);
-    }
-}
-
-void sounder2::toggle(engine::audio_clip const& clip, bool value)
-{
-    for (auto& source : m_sources) {
-        if (source.m_source.clip() == clip && is_allowed(clip))
-            source.m_local_volume = value ? 1 : 0;
-    }
-    update_volumes();
-}
-
-bool sounder2::is_music(engine::audio_clip const& clip) const
-{
-    return std::find(m_musics.begin(), m_musics.end(), clip) != m_musics.end();
-}
-
-bool sounder2::is_allowed(engine::audio_clip const& clip) const
-{
-    return is_music(clip) ? ui_hooks::get().is_music_on() : ui_hooks::get().is_sound_on();
-}
-
-engine::audio_source const* sounder2::find_playing(engine::audio_clip const& clip) const
-{
-    for (auto const& source : m_sources) {
-        if (source.m_source.clip() == clip && source.m_source.is_playing())
-            return &source.m_source;
-    }
-    return nullptr;
-}
-
-void sounder2::set_global_volume(float volume)
-{
-    m_global_volume = volume;
-    update_volumes();
 }
 
 } // namespace velmora

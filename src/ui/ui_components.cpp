@@ -4,6 +4,7 @@
 #include "ui/button_blocker_with_counter_controller.h"
 #include "ui/click_filter_helper.h"
 #include "ui/number_format_visibility.h"
+#include "ui/sounder.h"
 #include "ui/tab_switch_button.h"
 
 namespace velmora {
@@ -11,6 +12,7 @@ namespace velmora {
 void register_ui_components()
 {
     engine::register_component<adaptive_rect>("adaptive_rect");
+    engine::register_component<audio_clip_controller>("audio_clip_controller");
     engine::register_component<button_blocker_with_counter_controller>("button_blocker_with_counter_controller");
     engine::register_component<click_filter_helper>("click_filter_helper");
     engine::register_component<number_format_visibility>("number_format_visibility");

@@ -2,7 +2,10 @@
 
 #include "common/hook.h"
 #include "common/localization.h"
+#include "common/subscriptions.h"
 #include "ui/events.h"
+
+#include <functional>
 
 namespace velmora {
 
@@ -11,6 +14,11 @@ class ui_hooks : public hook<ui_hooks> {
 public:
     virtual bool is_sound_on() const { return true; }
     virtual bool is_music_on() const { return true; }
+    // Calls back at once with the music setting, and again on each change for as long as the binding in `bag` lives.
+    virtual void subscribe_to_music(subscriptions& /*bag*/, std::function<void(bool)> on_change)
+    {
+        on_change(is_music_on());
+    }
     virtual bool is_vibration_on() const { return true; }
     virtual bool is_scientific_notation() const { return false; }
     virtual bool use_new_numbers_format() const { return true; }

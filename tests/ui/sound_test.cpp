@@ -1,4 +1,5 @@
 #include "engine/device.h"
+#include "ui/sounder.h"
 #include "ui/ui_fixture.h"
 #include "ui/vibrations.h"
 
@@ -56,6 +57,19 @@ TEST_F(sound, an_empty_list_of_energy_sounds_plays_nothing)
     m_sounder.m_energies.clear();
     m_sounder.play_random_energy();
     EXPECT_EQ(m_sounds_played, 1);
+}
+
+TEST_F(sound, the_older_manager_takes_its_themes_for_music_from_its_first_frame)
+{
+    auto& old = sounder::instance();
+    m_sound = false;
+    old.play(old.m_castle_theme, true);
+    EXPECT_FALSE(old.is_playing(old.m_castle_theme)) << "before its first frame a theme is an ordinary sound";
+    m_runtime.step();
+    old.play(old.m_castle_theme, true);
+    old.play_popup_show();
+    EXPECT_EQ(old.volume_of(old.m_castle_theme), 1);
+    EXPECT_FALSE(old.is_playing(old.m_popup_ribbon_show));
 }
 
 TEST_F(sound, haptics_follow_their_setting)
