@@ -6,6 +6,7 @@
 #include "ui/number_format_visibility.h"
 #include "ui/sounder.h"
 #include "ui/tab_switch_button.h"
+#include "ui/window_loaders.h"
 
 namespace velmora {
 
@@ -17,6 +18,10 @@ void register_ui_components()
     engine::register_component<click_filter_helper>("click_filter_helper");
     engine::register_component<number_format_visibility>("number_format_visibility");
     engine::register_component<tab_switch_button>("tab_switch_button");
+    engine::register_component<games>("games");
+    engine::register_component<screens>("screens");
+    engine::register_component<windows>("windows");
+    engine::register_component<template_holder>("template_holder");
 }
 
 } // namespace velmora

@@ -9,7 +9,9 @@
 #include "ui/log_controller.h"
 #include "ui/popups2.h"
 #include "ui/popups_factory.h"
+#include "ui/sounder.h"
 #include "ui/ui_fixture.h"
+#include "ui/window_loaders.h"
 #include "ui/yes_no_dialog.h"
 
 using namespace velmora;
@@ -150,6 +152,42 @@ TEST_F(dialogs, choosing_a_language_changes_the_texts_on_screen)
     tap_at(outside);
     settle();
     EXPECT_FALSE(visible("language"));
+}
+
+TEST_F(dialogs, a_self_closing_popup_clicks_with_the_older_sound_manager_and_tells_its_listeners)
+{
+    auto const loader = engine::attach<windows>(build_kit("Item { anchors.fill: parent }"));
+    EXPECT_FALSE(screens::instance) << "nothing placed one";
+    auto const popup = loader->load<language>(windows::layout::popups, false);
+    ASSERT_TRUE(popup && popup->root().parent() == loader->root());
+    int closes = 0;
+    auto const listening = popup->on_popup_closed_by_user([&closes] { ++closes; });
+
+    engine::start(popup->show());
+    settle();
+    tap("m_close_button");
+    EXPECT_TRUE(sounder::instance().is_playing(sounder::instance().m_button_click));
+    EXPECT_FALSE(sounder2::instance().is_playing(sounder2::instance().m_button_click));
+    settle();
+    EXPECT_FALSE(popup->is_active());
+    EXPECT_EQ(closes, 1);
+
+    engine::start(popup->show());
+    settle();
+    int const sounds = m_sounds_played;
+    tap_at(outside);
+    settle();
+    EXPECT_FALSE(popup->is_active());
+    EXPECT_EQ(m_sounds_played, sounds) << "the backdrop closes silently";
+    EXPECT_EQ(closes, 1) << "hiding forgot the listener";
+
+    popup->m_self_exit = false;
+    engine::start(popup->show());
+    settle();
+    tap("m_close_button");
+    tap_at(outside);
+    settle();
+    EXPECT_TRUE(popup->is_active());
 }
 
 TEST_F(dialogs, a_fence_blocks_taps_and_may_be_used_after_it_has_gone)
