@@ -6,7 +6,9 @@ namespace velmora {
 
 routine sliding_window::animate(bool appearing)
 {
-    return window_slide_animators::popup(m_window, m_background->root(), appearing, m_background->m_maximum_fade);
+    // A sliding window keeps its place among its siblings, since only an appearing panel is brought to the front.
+    return window_slide_animators::popup(
+        root(), m_window, m_background, appearing, {}, m_background->m_maximum_fade, !appearing);
 }
 
 } // namespace velmora

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/object.h"
-#include "engine/routine.h"
+#include "ui/panel_animators.h"
 
-// The entrance and exit of sliding panels. Each takes over from whichever is still running.
-namespace velmora::window_slide_animators {
+namespace velmora {
 
-inline constexpr double slide_seconds = 0.2;
+// The bottom-panel windows slide up from below the screen and back down.
+struct window_slide {
+    static constexpr window_motion motion{.property = "slide", .shown = 0, .hidden = 1};
+};
+using window_slide_animators = panel_animators<window_slide>;
 
-engine::routine popup(engine::object window, engine::object backdrop, bool appear, double maximum_fade);
-
-} // namespace velmora::window_slide_animators
+} // namespace velmora

@@ -2,6 +2,7 @@
 #include "ui/popup_animation.h"
 #include "ui/sliding_window.h"
 #include "ui/ui_fixture.h"
+#include "ui/window_animators.h"
 
 using namespace velmora;
 
@@ -149,11 +150,11 @@ protected:
         return window->root().child(name);
     }
     // What a caller sees in the frame in which the show animation ends.
-    static routine show_and_look(engine::ref<sample<centre_popup>> popup, std::vector<double>& seen)
+    static routine show_and_look(engine::ref<sample<centre_popup>> popup, std::vector<double>* seen)
     {
         co_await popup->show(false);
         auto const window = part(popup, "m_window");
-        seen = {part(popup, "m_background").get_number("opacity"), window.get_number("opacity"),
+        *seen = {part(popup, "m_background").get_number("opacity"), window.get_number("opacity"),
             window.get_number("scale")};
     }
 
@@ -166,7 +167,7 @@ TEST_F(stacked_windows, a_popup_over_a_window_dims_as_fully_is_whole_when_up_and
     engine::start(m_below->show(false));
     settle();
     std::vector<double> seen;
-    engine::start(show_and_look(m_above, seen));
+    engine::start(show_and_look(m_above, &seen));
     m_runtime.run_for(popup_animation::show_seconds + 0.05);
     EXPECT_THAT(seen, testing::ElementsAre(1, 1, 1));
     EXPECT_DOUBLE_EQ(part(m_above, "m_background/shade").get_number("opacity"), 200.0 / 255);
@@ -176,6 +177,33 @@ TEST_F(stacked_windows, a_popup_over_a_window_dims_as_fully_is_whole_when_up_and
     EXPECT_FALSE(m_above->is_active());
     EXPECT_EQ(part(m_above, "m_window").get_number("scale"), 0);
     EXPECT_TRUE(m_below->is_open());
+}
+
+TEST_F(stacked_windows, a_fading_panel_comes_to_the_front_as_it_appears_and_stays_in_its_place_as_it_goes)
+{
+    auto const panel = build_kit("SlidingPanel {}");
+    build_kit("SlidingPanel {}");
+    auto const window = panel.child("m_window");
+    auto const backdrop = engine::attach<background_controller>(panel.child("m_background"));
+    panel.set_active(true);
+    auto const place = [&panel] {
+        auto const siblings = panel.parent().children();
+        return std::ranges::find(siblings, panel) - siblings.begin();
+    };
+    auto const last = place() + 1;
+
+    engine::start(window_animators::popup_window_appear(panel, window, backdrop));
+    settle();
+    EXPECT_EQ(place(), last);
+    EXPECT_EQ(window.get_number("opacity"), 1);
+    EXPECT_EQ(backdrop->root().get_number("fade"), backdrop->m_maximum_fade);
+
+    panel.set_sibling_index(0);
+    engine::start(window_animators::popup_window_disappear(panel, window, backdrop));
+    settle();
+    EXPECT_EQ(place(), 0);
+    EXPECT_EQ(window.get_number("opacity"), 0);
+    EXPECT_EQ(backdrop->root().get_number("fade"), 0);
 }
 
 } // namespace
