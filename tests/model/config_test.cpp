@@ -2,6 +2,9 @@
 #include "model/model_fixture.h"
 #include "services/settings.h"
 
+#include <set>
+#include <string>
+
 namespace velmora {
 namespace {
 
@@ -19,6 +22,52 @@ struct fixed_remote : services::remote_configuration {
     services::remote_values values;
 };
 
+// Every key that remote configuration serves. A tunable that is added, renamed or lost shows here by its name.
+std::set<std::string> const remote_keys{"accelerator_price", "accepted_version_android", "accepted_version_ios",
+    "ad_impression_test", "ad_impression_test2", "ad_watch_energy_boost_price", "add_decimals_for_crystal_upgrade",
+    "add_purchase_to_db", "add_recipe_to_db", "adjust_app_token", "adjust_purchase_event", "adjust_rewarded_event",
+    "adjust_tutorial_event", "after_offline_ads_available", "after_offline_crystals", "allow_reaching_max_game_number",
+    "always_available_ads", "applovin_test", "appsflyer_android_app_id", "appsflyer_dev_key", "appsflyer_ios_app_id",
+    "auth_for_network_time", "black_hole_ad_multiplier", "black_hole_percentage", "check_for_rewards",
+    "crystal_upgrade_0_price", "crystal_upgrade_0_x", "crystal_upgrade_1_price", "crystal_upgrade_1_x",
+    "crystal_upgrade_2_price", "crystal_upgrade_2_x", "crystal_upgrade_3_price", "crystal_upgrade_3_x",
+    "crystals_to_keep_progress", "delay_after_ad_close_ms", "developer_build", "developer_ids",
+    "developer_test_ads_value", "disaster_boost", "discord_server_url", "experiment_group", "experiment_name",
+    "fan_test", "first_time_buyer_offer_duration_d", "fixed_dark_energy", "force_inaps_only_for_ios",
+    "forse_false_consent", "free_gift_time_warp_duration_s", "free_gift_time_warp_pause_s",
+    "free_gift_time_warp_session", "free_profit_boost_wait_h", "free_reward_crystals_max", "free_reward_crystals_min",
+    "free_reward_duration_s", "free_reward_power_crystals_max", "free_reward_power_crystals_min",
+    "free_reward_warps_max", "free_reward_warps_min", "free_speed_boost_wait_h", "game_over_crystals", "gsi_test_0",
+    "gsi_test_1", "iap_only", "iap_only_test_started", "initialize_game_services", "interstitials_ad_cooldown_s",
+    "interstitials_ad_initial_cooldown_s", "interstitials_attribution_filter", "interstitials_attribution_filter_ios",
+    "log_mmp_debug_data", "log_mmp_debug_data_ios", "log_network_id", "log_purchases", "max_offer_version",
+    "min_offer_version", "new_start_lifetime_ab_start", "new_start_lifetime_energy", "no_ad_im_from_admob",
+    "no_ads_pass_iap_version_index", "no_ads_v0_crystals", "notification_test3", "num_free_rewards_daily",
+    "num_time_fetches", "offer_duration_in_sec", "offer_pause_in_sec", "price_for_profit_boost",
+    "price_for_speed_boost", "profit_boost_h", "profit_multipliers_available", "quick_warps_hours",
+    "quick_warps_pack_count", "quick_warps_price", "remaind_disaster_boost_sec", "remaind_free_reward_sec",
+    "remaind_special_offer_sec", "reset_ads_available", "save_data_to_server_every_sec", "seconds_to_wait_ads",
+    "seconds_to_wait_ads_after_load", "send_ad_impression", "send_ad_impression_to_adjust",
+    "send_ad_impression_to_database", "send_ad_network_name_event", "send_facebook_purchase_event",
+    "send_facebook_purchase_event_ios", "send_kochava_ad_prodcut_event", "send_kochave_purchase_event",
+    "send_saves_fo_user_id", "send_saves_to_db", "sessions_count_for_discord", "sessions_for_ad_after_offline",
+    "sessions_for_first_time_buyer_offer", "sessions_for_free_reward", "sessions_for_profit_boost",
+    "sessions_for_special_offer", "sessions_for_speed_boost", "shop_experiment_0", "show_about_music_dialog",
+    "show_accelerators_in_shop", "show_accelerators_in_shop_ios", "show_ad_watch_energy_boost_in_shop",
+    "show_ad_watch_energy_boost_in_shop_ios", "show_log", "show_no_ads_forever_in_shop", "show_no_ads_pass_in_shop",
+    "show_no_ads_pass_in_shop_ios", "show_offer_on_start", "show_offer_on_start_every_session", "show_policy_dialog",
+    "show_premium_pass_in_shop", "show_premium_pass_in_shop_ios", "show_reset_button",
+    "show_reset_stuck_button_in_menu", "show_xsmall_crystals", "special_offer_test", "special_offers_version",
+    "speed_boost_h", "speed_boost_max_periods", "start_offer_version", "support_email", "tenjin_api_key", "test_value",
+    "time_offline_to_show_ad_sec", "use_adjust", "use_appsflyer", "use_black_hole", "use_bytebrew",
+    "use_cloud_functions_time", "use_cloudflare_time", "use_connect_account", "use_disaster_boosts", "use_discord",
+    "use_facebook_android", "use_facebook_ios", "use_firestore_save_data_compression", "use_flurry",
+    "use_free_gift_time_warp", "use_free_gift_time_warp_ios", "use_ga", "use_google_play_games", "use_interstitial_ads",
+    "use_interstitial_ads_ios", "use_local_currency_conversion_for_firebase", "use_new_numbers_format",
+    "use_new_world_reset_way", "use_playfab", "use_playfab_time", "use_reward_close_hack", "use_separated_free_rewards",
+    "use_speed_boost", "use_tenjin", "use_test_ad", "wait_for_fcf", "wait_for_fcf_sec", "world_1_production_divider",
+    "world_3_unlock_price"};
+
 class configuration : public model_fixture {
 protected:
     void fetch(services::remote_values served)
@@ -35,7 +84,10 @@ protected:
 TEST_F(configuration, without_served_values_the_built_in_ones_hold)
 {
     fetch({});
-    EXPECT_EQ(m_remote.values.size(), 176u);
+    std::set<std::string> served;
+    for (auto const& [key, value] : m_remote.values)
+        served.insert(key);
+    EXPECT_THAT(served, testing::ContainerEq(remote_keys));
     EXPECT_EQ(tunables().world_3_unlock_price, 100);
     EXPECT_EQ(tunables().adjust_app_token, services::settings().adjust_app_token);
     EXPECT_EQ(tunables().interstitials_attribution_filter.sources.size(), 2u);
