@@ -6,7 +6,7 @@
 #include "app/application.h"
 #include "app/cloud_backend.h"
 #include "common/localization.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -60,7 +60,7 @@ routine account_controller::enable_cloud_saving()
 void account_controller::log_out()
 {
     if (cloud_sync::is_enabled()) {
-        routine_runner::execute(disasters_controller::instance->m_log_out_account_controller->show_and_wait());
+        routine_runner::execute(screen_directory::instance->m_log_out_account_controller->show_and_wait());
         return;
     }
     cloud_backend::sign_out();
@@ -69,7 +69,7 @@ void account_controller::log_out()
 
 void account_controller::open_account_deletion()
 {
-    auto const& deletion = disasters_controller::instance->m_account_deletion_controller;
+    auto const& deletion = screen_directory::instance->m_account_deletion_controller;
     routine_runner::execute(deletion->show_and_wait(guard([this](bool) { close(); })));
 }
 

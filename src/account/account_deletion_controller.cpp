@@ -9,7 +9,7 @@
 #include "common/debug.h"
 #include "common/localization.h"
 #include "online/cloud_save_service_interface.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -64,7 +64,7 @@ routine account_deletion_controller::delete_account(result_callback on_result)
     scoped_fence const fence(localization::localize("PLEASE_WAIT"));
     bool const deleted = co_await delete_and_sign_out();
 
-    auto const& screens = disasters_controller::instance;
+    auto const& screens = screen_directory::instance;
     routine_runner::execute(deleted ? screens->m_account_was_deleted_controller->show_and_wait()
                                     : screens->m_recent_login_required_controller->show_and_wait());
     close();

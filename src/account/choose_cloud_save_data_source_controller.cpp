@@ -9,7 +9,7 @@
 #include "common/localization.h"
 #include "engine/preferences.h"
 #include "model/live.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -97,7 +97,7 @@ void choose_cloud_save_data_source_controller::use_cloud(std::string const& json
 
     m_subscriptions.pause();
     m_error_text.set_active(false);
-    routine_runner::execute(disasters_controller::instance->m_restart_app_required_controller->show_and_wait());
+    routine_runner::execute(screen_directory::instance->m_restart_app_required_controller->show_and_wait());
     m_on_ready(true);
 }
 
@@ -105,7 +105,7 @@ void choose_cloud_save_data_source_controller::confirm_use_local()
 {
     if (!cloud_backend::is_singed_in_and_not_anonymous())
         return;
-    auto const& confirmation = disasters_controller::instance->m_choose_local_data_controller;
+    auto const& confirmation = screen_directory::instance->m_choose_local_data_controller;
     routine_runner::execute(confirmation->show_and_wait(guard([this] { routine_runner::execute(use_local()); })));
 }
 

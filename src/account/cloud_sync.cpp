@@ -8,8 +8,8 @@
 #include "common/helpers.h"
 #include "common/localization.h"
 #include "model/live.h"
-#include "screens/main/disasters_controller.h"
 #include "ui/common_congrats.h"
+#include "ui/screen_directory.h"
 
 namespace velmora::cloud_sync {
 
@@ -59,10 +59,10 @@ task<outcome> connect(result_callback on_chosen)
 
     auto const& copy = downloaded.value();
     debug::error("download_save_data finished:" + to_text(copy.has_value()));
-    if (!disasters_controller::instance)
+    if (!screen_directory::instance)
         co_return outcome::failed;
     if (copy) {
-        auto const& choice = disasters_controller::instance->m_choose_cloud_save_data_source_controller;
+        auto const& choice = screen_directory::instance->m_choose_cloud_save_data_source_controller;
         routine_runner::execute(choice->show_and_wait(*copy, std::move(on_chosen)));
         co_return outcome::player_is_choosing;
     }

@@ -9,7 +9,7 @@
 #include "model/live.h"
 #include "online/apple_auth_wrapper.h"
 #include "online/google_auth_bridge.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -103,7 +103,7 @@ routine connect_account_controller::perform_save_to_cloud()
 void connect_account_controller::open_account_deletion()
 {
     // The deletion tells of its failure in a notice of its own.
-    auto const& deletion = disasters_controller::instance->m_account_deletion_controller;
+    auto const& deletion = screen_directory::instance->m_account_deletion_controller;
     routine_runner::execute(deletion->show_and_wait(guard([this](bool) { show_result(true); })));
 }
 

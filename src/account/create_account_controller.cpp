@@ -2,7 +2,7 @@
 
 #include "account/account_controller.h"
 #include "account/cloud_sync.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -23,7 +23,7 @@ routine create_account_controller::sign_up()
 
     // The account exists even if its first copy does not, and its popup offers another try.
     close();
-    routine_runner::execute(disasters_controller::instance->m_account_controller->show_and_wait());
+    routine_runner::execute(screen_directory::instance->m_account_controller->show_and_wait());
     cloud_sync::tell_if_failed(outcome == cloud_sync::outcome::enabled);
 }
 

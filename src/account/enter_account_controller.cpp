@@ -4,7 +4,7 @@
 #include "account/create_account_controller.h"
 #include "account/forgot_password_controller.h"
 #include "common/debug.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -15,11 +15,11 @@ routine enter_account_controller::show_and_wait()
     bind_guarded(m_sign_up_button, [this] {
         debug::log("sign up");
         close();
-        routine_runner::execute(disasters_controller::instance->m_create_account_controller->show_and_wait());
+        routine_runner::execute(screen_directory::instance->m_create_account_controller->show_and_wait());
     });
     bind_guarded(m_forgot_password_button, [] {
         debug::log("forgot password");
-        routine_runner::execute(disasters_controller::instance->m_forgot_password_controller->show_and_wait());
+        routine_runner::execute(screen_directory::instance->m_forgot_password_controller->show_and_wait());
     });
     co_await open_and_wait();
 }

@@ -1,7 +1,7 @@
 #include "account/forgot_password_controller.h"
 
 #include "account/post_password_reset_controller.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -17,7 +17,7 @@ routine forgot_password_controller::reset_password()
     if (!co_await submit(input_type::forgot_password))
         co_return;
     close();
-    routine_runner::execute(disasters_controller::instance->m_post_password_reset_controller->show_and_wait());
+    routine_runner::execute(screen_directory::instance->m_post_password_reset_controller->show_and_wait());
 }
 
 } // namespace velmora

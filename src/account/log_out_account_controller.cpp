@@ -4,7 +4,7 @@
 #include "app/cloud_backend.h"
 #include "app/restart_app_required_controller.h"
 #include "model/save/save_data.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -22,7 +22,7 @@ void log_out_account_controller::log_out()
     application::instance().saving_allowed = false;
     save_data::delete_local();
     cloud_backend::sign_out();
-    routine_runner::execute(disasters_controller::instance->m_restart_app_required_controller->show_and_wait());
+    routine_runner::execute(screen_directory::instance->m_restart_app_required_controller->show_and_wait());
 }
 
 } // namespace velmora

@@ -1,16 +1,16 @@
 #include "milestones_statistics/achievements_controller.h"
 
+#include "app/shop_access.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
 #include "screens/main/game_over_controller.h"
-#include "shop/ads.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
 achievements_controller::achievements_controller(engine::object root)
     : sliding_window(std::move(root))
-    , m_milestones_list_controller(disasters_controller::instance->m_popups)
+    , m_milestones_list_controller(screen_directory::instance->m_popups)
 {
 }
 
@@ -29,9 +29,9 @@ routine achievements_controller::show()
 
 routine achievements_controller::hide()
 {
-    disasters_controller::instance->on_sliding_window_self_closed();
+    screen_directory::instance->on_sliding_window_self_closed();
     co_await disappear();
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 void achievements_controller::offer_reset()

@@ -6,7 +6,7 @@
 #include "milestones_statistics/milestones_list_group.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
+#include "ui/screen_directory.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ milestone_list list_shared_milestones()
 
 void milestones_list_controller::show_shared(int disaster_index, int num_reached)
 {
-    auto const& list = disasters_controller::instance->m_achievements_controller->m_milestones_list_controller;
+    auto const& list = screen_directory::instance->m_achievements_controller->m_milestones_list_controller;
     routine_runner::execute(list->show_and_wait(disaster_index, num_reached));
 }
 

@@ -6,8 +6,8 @@
 #include "engine/log.h"
 #include "engine/scene.h"
 #include "model/live.h"
-#include "screens/main/disasters_controller.h"
 #include "shop/ad_opening_message_controller.h"
+#include "ui/screen_directory.h"
 #include "ui/sounder2.h"
 #include "ui/ui_block.h"
 
@@ -21,12 +21,12 @@ constexpr int late_reward_steps = 10;
 
 routine ad_showing::show_opening_message()
 {
-    return disasters_controller::instance->m_ad_opening_message_controller->show();
+    return screen_directory::instance->m_ad_opening_message_controller->show();
 }
 
 routine ad_showing::hide_opening_message()
 {
-    return disasters_controller::instance->m_ad_opening_message_controller->hide();
+    return screen_directory::instance->m_ad_opening_message_controller->hide();
 }
 
 engine::scope_guard ad_showing::block_input()

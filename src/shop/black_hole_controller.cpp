@@ -5,10 +5,10 @@
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
 #include "shop/ads.h"
 #include "shop/black_hole_animation.h"
 #include "ui/common_energy_congrats.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -65,8 +65,8 @@ routine black_hole_controller::add_energy(bool use_ad)
     live::world().black_hole_energy = 0;
     live::model().clamp_accumulations();
 
-    co_await disasters_controller::instance->m_black_hole_animation->show_and_wait();
-    co_await disasters_controller::instance->m_common_energy_congrats->show_and_wait(payout, 0, "");
+    co_await screen_directory::instance->m_black_hole_animation->show_and_wait();
+    co_await screen_directory::instance->m_common_energy_congrats->show_and_wait(payout, 0, "");
 }
 
 void black_hole_controller::update()

@@ -4,7 +4,6 @@
 #include "common/debug.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
 #include "screens/meta/permanent_multiplier_info_controller.h"
 #include "screens/meta/snail_accelerator_info_controller.h"
 #include "shop/ads.h"
@@ -12,6 +11,7 @@
 #include "shop/pass_widgets.h"
 #include "shop/purchaser.h"
 #include "shop/shop_tiles.h"
+#include "ui/screen_directory.h"
 #include "ui/sounder2.h"
 
 #include <array>
@@ -45,7 +45,7 @@ routine boosters_controller::hide()
     m_filling.stop();
     m_buy_subscriptions.cancel();
     purchaser::instance().on_shop_closed();
-    disasters_controller::instance->on_sliding_window_self_closed();
+    screen_directory::instance->on_sliding_window_self_closed();
     co_await disappear();
     co_await ads::offer_interstitial();
 }
@@ -92,11 +92,11 @@ void boosters_controller::bind_header()
     bind_close();
     bind_guarded(m_permanent_multipliers_button, [] {
         routine_runner::execute(
-            disasters_controller::instance->m_permanent_multiplier_info_controller->show_and_wait(false));
+            screen_directory::instance->m_permanent_multiplier_info_controller->show_and_wait(false));
     });
     bind_guarded(m_crystals_multipliers_button, mind_crystals::open_shop);
     bind_guarded(m_accelerators_button, [] {
-        routine_runner::execute(disasters_controller::instance->m_snail_accelerator_info_controller->show_and_wait());
+        routine_runner::execute(screen_directory::instance->m_snail_accelerator_info_controller->show_and_wait());
     });
 }
 

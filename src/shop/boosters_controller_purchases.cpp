@@ -6,13 +6,13 @@
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
 #include "screens/meta/reward_receive_controller.h"
 #include "screens/meta/time_warp_animation.h"
 #include "shop/mind_crystals.h"
 #include "shop/time_warps.h"
 #include "ui/common_congrats.h"
 #include "ui/common_energy_congrats.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -54,8 +54,8 @@ routine boosters_controller::use_time_warp(double energy)
     live::model().add_energy(energy);
     // The cost and the energy go into one write, so that a crash during the animation cannot part them.
     live::save();
-    co_await disasters_controller::instance->m_time_warp_animation->show_and_wait();
-    co_await disasters_controller::instance->m_common_energy_congrats->show_and_wait(energy, 0, "");
+    co_await screen_directory::instance->m_time_warp_animation->show_and_wait();
+    co_await screen_directory::instance->m_common_energy_congrats->show_and_wait(energy, 0, "");
 }
 
 routine boosters_controller::on_buy_multiplier(int value, int crystals)
@@ -64,7 +64,7 @@ routine boosters_controller::on_buy_multiplier(int value, int crystals)
         live::world().permanent_multipliers += value;
         live::save();
         analytics::log_event("buy_multiplier_" + to_text(value));
-        co_await disasters_controller::instance->m_reward_receive_controller->show_and_wait(
+        co_await screen_directory::instance->m_reward_receive_controller->show_and_wait(
             {.permanent_multipler = value}, false);
     }
     live::save();
@@ -87,7 +87,7 @@ routine boosters_controller::on_buy_accelerator(bool is_pack, std::int64_t cryst
 
 routine boosters_controller::use_stored_accelerator()
 {
-    if (!co_await disasters_controller::instance->show_prompt_use_booster_in_this_universe())
+    if (!co_await screen_directory::instance->show_prompt_use_booster_in_this_universe())
         co_return;
     --live::common().num_accelerators_to_use;
     ++live::world().num_accelerators;

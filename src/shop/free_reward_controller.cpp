@@ -7,10 +7,10 @@
 #include "model/calendar.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
 #include "screens/meta/reward_receive_controller.h"
 #include "screens/widgets/countdown.h"
 #include "shop/ads.h"
+#include "ui/screen_directory.h"
 
 #include <array>
 
@@ -151,7 +151,7 @@ routine free_reward_controller::collect(gift reward)
     collection received;
     if (reward.kind)
         received.*reward.kind->counter = saturating_cast<int>(reward.amount);
-    co_await disasters_controller::instance->m_reward_receive_controller->show_and_wait(received, false);
+    co_await screen_directory::instance->m_reward_receive_controller->show_and_wait(received, false);
 }
 
 void free_reward_controller::update()

@@ -6,9 +6,9 @@
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
 #include "shop/mind_crystals.h"
 #include "ui/common_energy_congrats.h"
+#include "ui/screen_directory.h"
 
 namespace velmora {
 
@@ -29,7 +29,7 @@ routine get_more_after_offline_controller::show_and_wait(double already_received
     co_await open_and_wait();
 
     double const received = helpers::clamp_big_number(already_received_energy + (m_bought ? reward_energy : 0));
-    co_await disasters_controller::instance->m_common_energy_congrats->show_and_wait(received, 0, "");
+    co_await screen_directory::instance->m_common_energy_congrats->show_and_wait(received, 0, "");
     live::save();
 }
 

@@ -1,14 +1,14 @@
 #include "shop/mind_crystals.h"
 
 #include "model/live.h"
-#include "screens/main/disasters_controller.h"
 #include "shop/shop_controller.h"
+#include "ui/screen_directory.h"
 
 namespace velmora::mind_crystals {
 
 void open_shop()
 {
-    routine_runner::execute(disasters_controller::instance->m_shop_controller->show());
+    routine_runner::execute(screen_directory::instance->m_shop_controller->show());
 }
 
 task<bool> pay(std::int64_t price)
@@ -17,7 +17,7 @@ task<bool> pay(std::int64_t price)
         open_shop();
         co_return false;
     }
-    bool const agreed = co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(price);
+    bool const agreed = co_await screen_directory::instance->show_prompt_spending_mind_crystals_and_wait(price);
     // Another purchase may have been paid while the prompt was open.
     if (!agreed || live::common().crystals < price)
         co_return false;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "app/monetization_hooks.h"
+#include "app/shop_access.h"
 #include "model/hooks.h"
 
 namespace velmora {
 
-// Answers what the model and the application ask of ads, the store and the offers, which lie in a layer above them.
-class shop_bridge final : public shop_hooks, public monetization_hooks {
+// Answers what the model, the application and the other windows ask of ads, the store and the offers.
+class shop_bridge final : public shop_hooks, public monetization_hooks, public shop_access {
 public:
     shop_bridge();
 
@@ -23,6 +24,14 @@ private:
     void apply_no_ads_pass() override;
     bool is_purchasing() const override;
     bool is_special_offer_renewal_blocked() const override;
+
+    bool is_rewarded_ads_available() const override;
+    void watch_rewarded(result_action on_watched) override;
+    task<bool> watch_rewarded_and_wait(result_action on_watched) override;
+    void initialize_interstitial_ads_and_reset_cooldown(bool first_open) override;
+    routine offer_interstitial() override;
+    void open_crystal_shop() override;
+    task<bool> pay_mind_crystals(std::int64_t price) override;
 };
 
 } // namespace velmora

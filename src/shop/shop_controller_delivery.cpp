@@ -6,7 +6,6 @@
 #include "common/saturating_cast.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "screens/main/disasters_controller.h"
 #include "screens/meta/reward_receive_controller.h"
 #include "shop/purchaser.h"
 #include "shop/purchasing.h"
@@ -14,6 +13,7 @@
 #include "shop/time_warps.h"
 #include "ui/common_congrats.h"
 #include "ui/popups2.h"
+#include "ui/screen_directory.h"
 
 #include <utility>
 
@@ -121,7 +121,7 @@ void shop_controller::show_reward_popups(std::string const& product_id, bool rew
     auto const shown = goods_to_show(*item);
 
     // The store may answer in the middle of a universe switch, when there is no screen to show anything on.
-    if (!reward_immediately || !disasters_controller::instance) {
+    if (!reward_immediately || !screen_directory::instance) {
         application::instance().push_pending_reward(shown.mind_crystals, shown.permanent_multipler, 0, 0, 0,
             shown.time_warps_1d, shown.time_warps_7d, shown.time_warps_14d);
         return;
@@ -143,7 +143,7 @@ routine shop_controller::pack_rewards(
         .time_warps_7d = time_warp_7d,
         .time_warps_14d = time_warp_14d,
         .permanent_multipler = multiplier};
-    co_await disasters_controller::instance->m_reward_receive_controller->show_and_wait(shown, false);
+    co_await screen_directory::instance->m_reward_receive_controller->show_and_wait(shown, false);
 }
 
 routine shop_controller::no_ads_pack(int crystals, std::string text)

@@ -1,6 +1,7 @@
 #include "screens/main/dark_energy_controller.h"
 
 #include "app/analytics.h"
+#include "app/shop_access.h"
 #include "common/localization.h"
 #include "common/saturating_cast.h"
 #include "common/text_format.h"
@@ -9,7 +10,6 @@
 #include "screens/main/disasters_controller.h"
 #include "screens/main/using_time_stone_controller.h"
 #include "screens/meta/time_travel_animation.h"
-#include "shop/ads.h"
 #include "shop/watch_before_dark_energy_controller.h"
 #include "ui/common_energy_congrats.h"
 
@@ -65,7 +65,7 @@ routine dark_energy_controller::hide()
         co_return;
     disasters_controller::instance->on_sliding_window_self_closed();
     co_await disappear();
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 void dark_energy_controller::update() const
@@ -138,7 +138,7 @@ task<std::optional<double>> dark_energy_controller::offer_bonus(double bonus)
     }
 
     live::common().reset_ads_available = std::max<std::int64_t>(0, live::common().reset_ads_available - 1);
-    if (!co_await ads::instance().watch_rewarded_and_wait())
+    if (!co_await shop_access::get().watch_rewarded_and_wait({}))
         co_return 0;
     analytics::log_event("ad_reset_rewarded");
     co_return bonus;

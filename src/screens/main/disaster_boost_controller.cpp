@@ -1,12 +1,12 @@
 #include "screens/main/disaster_boost_controller.h"
 
 #include "app/network_time.h"
+#include "app/shop_access.h"
 #include "common/helpers.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/main/disaster_name.h"
-#include "shop/ads.h"
 #include "ui/common_congrats.h"
 #include "ui/popups2.h"
 
@@ -33,7 +33,7 @@ routine disaster_boost_controller::show_and_wait(int disaster_index)
 
 void disaster_boost_controller::update()
 {
-    m_show_ad_button.set_interactable(!s_is_starting_boost && ads::instance().is_rewarded_ads_available());
+    m_show_ad_button.set_interactable(!s_is_starting_boost && shop_access::get().is_rewarded_ads_available());
 
     bool const is_boosted = live::model().is_disaster_boosted(m_disaster_index);
     m_show_ad_object.set_active(!is_boosted);

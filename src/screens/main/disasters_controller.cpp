@@ -86,8 +86,7 @@ void disasters_controller::new_logic()
 }
 
 disasters_controller::disasters_controller(engine::object root)
-    : component(std::move(root))
-    , screen_directory(child("m_windows"), child("m_popups"))
+    : screen_directory(std::move(root))
     , m_disaster_list(child<disaster_list>("m_disaster_list"))
     , m_energy_level_notification(child<energy_level_notification>("m_energy_level_notification"))
     , m_statistics_button(child<bottom_panel_button_controller>("m_statistics_button"))
@@ -195,17 +194,6 @@ bool disasters_controller::is_main_screen_only() const
     auto const& shop = shop_hooks::get();
     return root() && !background_controller::any_active() && !shop.is_watching_ad() && !shop.is_purchasing()
         && !is_processing_offline_earnings();
-}
-
-task<bool> disasters_controller::show_prompt_spending_mind_crystals_and_wait(std::int64_t amount)
-{
-    co_return co_await m_yes_no_dialog->ask(
-        format_text("Are you sure you want to spend {0} Mind Crystal{1}", amount, amount >= 2 ? "s" : ""));
-}
-
-task<bool> disasters_controller::show_prompt_use_booster_in_this_universe()
-{
-    co_return co_await m_yes_no_dialog->ask("Are you sure you want to use this booster in this universe?");
 }
 
 engine::scope_guard disasters_controller::block_input()

@@ -4,7 +4,7 @@
 #include "common/subscriptions.h"
 #include "engine/widgets.h"
 #include "model/hooks.h"
-#include "screens/main/screen_directory.h"
+#include "ui/screen_directory.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ class main_header;
 
 // The main screen, made anew with each load of the game scene. It advances the model every frame, opens the automatic
 // popups, and is the hub through which the model and the other screens reach the shared ones.
-class disasters_controller final : public engine::component, public screen_directory, public screen_hooks {
+class disasters_controller final : public screen_directory, public screen_hooks {
 public:
     static constexpr std::string_view layout = "screens/main/disasters_controller";
     static inline engine::ref<disasters_controller> instance;
@@ -30,11 +30,8 @@ public:
     // The gate of every automatic popup: no popup, ad, purchase or offline bonus is under way.
     bool is_main_screen_only() const override;
 
-    task<bool> show_prompt_spending_mind_crystals_and_wait(std::int64_t amount);
-    task<bool> show_prompt_use_booster_in_this_universe();
-
     void close_others();
-    void on_sliding_window_self_closed();
+    void on_sliding_window_self_closed() override;
     // Makes the tabs, the header and the rows take no taps for as long as the guard lives.
     engine::scope_guard block_input();
 

@@ -1,6 +1,7 @@
 #include "screens/main/main_header.h"
 
 #include "app/analytics.h"
+#include "app/shop_access.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
@@ -18,7 +19,6 @@
 #include "screens/meta/reality_crystals_creator_controller.h"
 #include "screens/meta/speed_boost_for_crystals_controller.h"
 #include "screens/meta/time_warp_animation.h"
-#include "shop/ads.h"
 #include "shop/black_hole_controller.h"
 #include "shop/boost_controller.h"
 #include "shop/first_time_buyer_special_offer_controller.h"
@@ -124,7 +124,7 @@ routine main_header::on_quick_time_warp_button()
     live::model().add_energy(energy);
     analytics::log_event("quick_time_warp");
     co_await screens().m_common_energy_congrats->show_and_wait(energy, 0, "");
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 } // namespace velmora

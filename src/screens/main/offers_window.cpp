@@ -1,10 +1,10 @@
 #include "screens/main/offers_window.h"
 
+#include "app/shop_access.h"
 #include "engine/clock.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/main/disasters_controller.h"
-#include "shop/ads.h"
 #include "ui/tab_button_controller.h"
 
 namespace velmora {
@@ -46,7 +46,7 @@ routine offers_window::hide()
     m_window.set_bool("enabled", false);
     live::save();
     co_await disappear();
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 void offers_window::update()

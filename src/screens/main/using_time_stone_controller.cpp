@@ -1,9 +1,9 @@
 #include "screens/main/using_time_stone_controller.h"
 
+#include "app/shop_access.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "screens/main/disasters_controller.h"
-#include "shop/mind_crystals.h"
 
 namespace velmora {
 
@@ -15,7 +15,7 @@ routine using_time_stone_controller::show_and_wait(
     bind_guarded(m_close_button, [this] { choose(result_type::close); });
     bind_backdrop([this] { choose(result_type::close); });
     bind_guarded(m_use_crystals_button, [&] { start_routine(ask_to_keep_progress(crystals_to_keep_progress)); });
-    bind_guarded(m_shop_button, mind_crystals::open_shop);
+    bind_guarded(m_shop_button, [] { shop_access::get().open_crystal_shop(); });
     bind_guarded(m_use_button, [this] { choose(result_type::use); });
 
     m_crystals_to_use.set(to_text(crystals_to_keep_progress));
@@ -39,7 +39,7 @@ void using_time_stone_controller::choose(result_type choice)
 routine using_time_stone_controller::ask_to_keep_progress(std::int64_t price)
 {
     if (live::common().crystals < price)
-        mind_crystals::open_shop();
+        shop_access::get().open_crystal_shop();
     else if (co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(price))
         choose(result_type::use_and_keep_progress);
 }

@@ -1,14 +1,13 @@
 #include "screens/main/warps_controller.h"
 
 #include "app/analytics.h"
+#include "app/shop_access.h"
 #include "common/localization.h"
 #include "common/saturating_cast.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/reward_receive_controller.h"
-#include "shop/ads.h"
-#include "shop/mind_crystals.h"
 
 #include <utility>
 
@@ -25,7 +24,7 @@ routine warps_controller::show_and_wait()
     co_await disappear();
     if (std::exchange(m_is_bought, false))
         co_await deliver();
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 void warps_controller::describe_pack()
@@ -42,7 +41,7 @@ routine warps_controller::ask_to_buy()
 {
     auto const price = live::tunables().quick_warps_price;
     if (live::common().crystals < price) {
-        mind_crystals::open_shop();
+        shop_access::get().open_crystal_shop();
     } else if (co_await disasters_controller::instance->show_prompt_spending_mind_crystals_and_wait(price)) {
         m_is_bought = is_open();
         close();

@@ -1,6 +1,7 @@
 #include "screens/main/worlds_controller.h"
 
 #include "app/application.h"
+#include "app/shop_access.h"
 #include "common/helpers.h"
 #include "common/localization.h"
 #include "common/text_format.h"
@@ -9,7 +10,6 @@
 #include "model/world_config.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/main/worlds_item_controller.h"
-#include "shop/ads.h"
 #include "ui/common_congrats.h"
 #include "ui/ui_hooks.h"
 
@@ -27,7 +27,7 @@ constexpr int world_for_power_crystals = 2;
 
 routine worlds_controller::change_world(int index)
 {
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
     co_await application::instance().change_world(index);
 }
 
@@ -52,7 +52,7 @@ routine worlds_controller::hide()
     disasters_controller::instance->on_sliding_window_self_closed();
     co_await disappear();
     co_await next_frame();
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 void worlds_controller::add_row(int index)

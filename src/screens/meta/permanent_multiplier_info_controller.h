@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/shop_access.h"
 #include "screens/meta/info_popup.h"
-#include "shop/mind_crystals.h"
 
 namespace velmora {
 
@@ -18,7 +18,10 @@ public:
     }
 
 private:
-    void bind_links() override { bind_link(m_shop_button, mind_crystals::open_shop); }
+    void bind_links() override
+    {
+        bind_link(m_shop_button, [] { shop_access::get().open_crystal_shop(); });
+    }
 
     engine::button m_shop_button = child("m_shop_button");
 };

@@ -1,10 +1,9 @@
 #include "screens/meta/profit_boost_controller_old.h"
 
+#include "app/shop_access.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
-#include "shop/ads.h"
-#include "shop/mind_crystals.h"
 
 namespace velmora {
 
@@ -53,14 +52,14 @@ void profit_boost_controller_old::update()
     m_use_crystals_button.set_bool("affordable", live::common().crystals >= price);
     m_show_ad_button.set_active(!has_pass);
     m_show_ad_button.set_interactable(
-        has_pass || (live::model().is_profit_boost_available() && ads::instance().is_rewarded_ads_available()));
+        has_pass || (live::model().is_profit_boost_available() && shop_access::get().is_rewarded_ads_available()));
 }
 
 routine profit_boost_controller_old::buy()
 {
     if (live::common().crystals < price)
         close();
-    if (!co_await mind_crystals::pay(price))
+    if (!co_await shop_access::get().pay_mind_crystals(price))
         co_return;
     live::model().on_profit_boosted(false);
     announce_time_added();

@@ -1,6 +1,7 @@
 #include "screens/meta/reality_crystals_creator_controller.h"
 
 #include "app/analytics.h"
+#include "app/shop_access.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
@@ -8,7 +9,6 @@
 #include "screens/main/disasters_controller.h"
 #include "screens/main/energy_concentrator_controller.h"
 #include "screens/meta/reward_receive_controller.h"
-#include "shop/mind_crystals.h"
 #include "ui/common_congrats.h"
 
 namespace velmora {
@@ -23,7 +23,7 @@ routine reality_crystals_creator_controller::show()
 {
     begin_showing();
     bind_close();
-    bind_click(m_get_more_mind_crystals_button, mind_crystals::open_shop);
+    bind_click(m_get_more_mind_crystals_button, [] { shop_access::get().open_crystal_shop(); });
     bind_click(m_get_more_power_crystals_button,
         [] { routine_runner::execute(disasters_controller::instance->m_energy_concentrator_controller->show()); });
     initialize_reality_crystals_creator();

@@ -1,6 +1,6 @@
 #include "screens/meta/reward_receive_controller.h"
 
-#include "shop/ads.h"
+#include "app/shop_access.h"
 
 #include <fmt/format.h>
 #include <utility>
@@ -32,7 +32,7 @@ routine reward_receive_controller::show_and_wait(
         bind_silent(m_ok, [this] { close(); });
         co_await open_and_wait();
         if (try_show_interstirial_after_close)
-            co_await ads::offer_interstitial();
+            co_await shop_access::get().offer_interstitial();
     }
 }
 

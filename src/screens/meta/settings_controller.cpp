@@ -4,6 +4,7 @@
 #include "app/application.h"
 #include "app/google_play_games.h"
 #include "app/notifications.h"
+#include "app/shop_access.h"
 #include "common/clipboard_extension.h"
 #include "common/debug.h"
 #include "common/text_format.h"
@@ -12,7 +13,6 @@
 #include "model/logic.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/cheats_controller.h"
-#include "shop/ads.h"
 #include "ui/toggle_button_controller.h"
 #include "ui/yes_no_dialog.h"
 
@@ -54,7 +54,7 @@ routine settings_controller::show_and_wait()
 routine settings_controller::hide()
 {
     co_await disappear();
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 void settings_controller::copy_id()

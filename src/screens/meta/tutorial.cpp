@@ -1,6 +1,7 @@
 #include "screens/meta/tutorial.h"
 
 #include "app/analytics.h"
+#include "app/shop_access.h"
 #include "common/debug.h"
 #include "common/localization.h"
 #include "model/live.h"
@@ -11,7 +12,6 @@
 #include "screens/meta/tutorial_cue.h"
 #include "screens/meta/tutorial_message_controller.h"
 #include "screens/widgets/bottom_panel_button_controller.h"
-#include "shop/ads.h"
 #include "ui/click_filter_helper.h"
 
 #include <algorithm>
@@ -225,7 +225,7 @@ routine tutorial::teach_hiring()
         release_target();
         set_filter(false);
         if (is_over) {
-            ads::instance().initialize_interstitial_ads_and_reset_cooldown(true);
+            shop_access::get().initialize_interstitial_ads_and_reset_cooldown(true);
             break;
         }
     }

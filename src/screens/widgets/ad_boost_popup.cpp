@@ -1,11 +1,11 @@
 #include "screens/widgets/ad_boost_popup.h"
 
+#include "app/shop_access.h"
 #include "common/localization.h"
 #include "common/text_format.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/widgets/countdown.h"
-#include "shop/ads.h"
 #include "ui/common_congrats.h"
 
 namespace velmora {
@@ -16,7 +16,7 @@ routine ad_boost_popup::hide()
 {
     m_ad_subscriptions.cancel();
     co_await disappear();
-    co_await ads::offer_interstitial();
+    co_await shop_access::get().offer_interstitial();
 }
 
 void ad_boost_popup::prepare()

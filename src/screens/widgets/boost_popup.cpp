@@ -1,14 +1,14 @@
 #include "screens/widgets/boost_popup.h"
 
 #include "app/analytics.h"
-#include "shop/ads.h"
+#include "app/shop_access.h"
 
 namespace velmora {
 
 void boost_popup::watch_ad(subscriptions& bindings, std::string event, action grant)
 {
     bindings.pause();
-    ads::instance().watch_rewarded(
+    shop_access::get().watch_rewarded(
         guard([&bindings, event = std::move(event), grant = std::move(grant)](bool rewarded) {
             bindings.start();
             if (!rewarded)

@@ -1,12 +1,12 @@
 #include "screens/widgets/crystal_boost_popup.h"
 
 #include "app/analytics.h"
+#include "app/shop_access.h"
 #include "common/saturating_cast.h"
 #include "common/text_format.h"
 #include "model/calendar.h"
 #include "model/live.h"
 #include "screens/widgets/countdown.h"
-#include "shop/mind_crystals.h"
 #include "ui/common_congrats.h"
 
 namespace velmora {
@@ -43,7 +43,7 @@ routine crystal_boost_popup::buy()
     auto const boost = current_offer();
     if (live::common().crystals < boost.price)
         close();
-    if (co_await mind_crystals::pay(boost.price))
+    if (co_await shop_access::get().pay_mind_crystals(boost.price))
         grant(boost.paid_event);
 }
 

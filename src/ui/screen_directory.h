@@ -1,16 +1,31 @@
 #pragma once
 
+#include "common/routine_runner.h"
 #include "engine/component.h"
+
+#include <cstdint>
 
 namespace velmora {
 
 // Every window and popup that the main screen shares with the rest of the game. Each is built when it is first used.
-struct screen_directory {
-    screen_directory(engine::object windows, engine::object popups)
-        : m_windows(std::move(windows))
-        , m_popups(std::move(popups))
+// It lies beneath the screens, the shop and the account windows, so that each of them reaches the others through it
+// rather than through the main screen, which is its only implementation.
+class screen_directory : public engine::component {
+public:
+    static inline engine::ref<screen_directory> instance;
+
+    explicit screen_directory(engine::object root)
+        : component(std::move(root))
+        , m_windows(child("m_windows"))
+        , m_popups(child("m_popups"))
     {
+        instance = this;
     }
+
+    task<bool> show_prompt_spending_mind_crystals_and_wait(std::int64_t amount);
+    task<bool> show_prompt_use_booster_in_this_universe();
+    // A sliding window that closes by itself lets the main screen select no tab.
+    virtual void on_sliding_window_self_closed() = 0;
 
     // The layer of the sliding windows, beneath the bottom panel, and that of the popups, above it.
     engine::object const m_windows;
