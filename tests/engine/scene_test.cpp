@@ -193,6 +193,22 @@ TEST_F(scenes, a_layouts_own_animations_run_on_stepped_time)
     EXPECT_NEAR(item.get_number("x"), 50, 5);
 }
 
+// The singletons that a layout reads are the runtime's own, so that what the program sets reaches every layout.
+TEST_F(scenes, layouts_read_the_stage_and_the_texts_that_the_program_sets)
+{
+    engine::set_text_source([](std::string const& key) { return "one " + key; });
+    auto const item = build(R"(Item {
+        property string world: Stage.world + " " + Stage.accent
+        property string text: Strings.current.get("KEY")
+    })");
+    engine::set_stage_world(2);
+    engine::set_stage_accent(engine::color::from_rgb(0x102030));
+    engine::set_text_source([](std::string const& key) { return "two " + key; });
+    engine::refresh_texts();
+    EXPECT_EQ(item.get_string("world"), "2 #102030");
+    EXPECT_EQ(item.get_string("text"), "two KEY");
+}
+
 TEST_F(scenes, layout_warnings_and_missing_sprites_are_problems)
 {
     build(R"(Image { source: Sprites.url("ui/no_such_thing") })");

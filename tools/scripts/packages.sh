@@ -11,8 +11,10 @@ build_packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# qmllint comes with qt6-declarative-dev-tools, and reads the types of QtQml from qml6-module-qtqml.
 test_packages=(
     clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3 openssl sqlite3 xvfb xauth xdotool locales
+    qt6-declarative-dev-tools qml6-module-qtqml
 )
 
 is_debian_12() {

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 
 // Stars that rush past as `travel` grows, or back into the distance as it shrinks. `speed` (0 to 1) stretches them.

@@ -3,6 +3,8 @@ import Kit
 
 // The fields of an e-mail form, each with its error beneath it.
 Stack {
+    id: root
+
     property bool withPassword: true
 
     objectName: "m_credentials_input_controller"
@@ -17,7 +19,7 @@ Stack {
     FieldError { objectName: "m_email_error_holder"; textName: "m_email_error_text" }
     TextField {
         objectName: "m_password_input_field"
-        visible: withPassword
+        visible: root.withPassword
         placeholderKey: "PASSWORD"
         icon: "ui/lock"
         password: true

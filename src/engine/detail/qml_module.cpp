@@ -12,6 +12,9 @@
 #include <QSvgRenderer>
 #include <span>
 
+// Written by the build from the declarations in qml_module.h; it registers the module when the program starts.
+void qml_register_types_Engine();
+
 namespace engine {
 
 namespace {
@@ -22,15 +25,13 @@ struct text_source {
 
 detail::qml_module* installed_module = nullptr;
 
-// A type is registered once for the process, while its instance changes with every runtime.
+// The generated code registers each type once for the process, while its instance changes with every runtime.
 template <typename T>
-void register_singleton(char const* name, T detail::qml_module::* member)
+T* installed(T detail::qml_module::* member)
 {
-    qmlRegisterSingletonType<T>("Engine", 1, 0, name, [member](QQmlEngine*, QJSEngine*) {
-        auto* instance = &(installed_module->*member);
-        QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
-        return instance;
-    });
+    auto* instance = &(installed_module->*member);
+    QQmlEngine::setObjectOwnership(instance, QQmlEngine::CppOwnership);
+    return instance;
 }
 
 // The largest size of the picture's own shape within what is asked for; a side of 0 is no limit.
@@ -116,13 +117,26 @@ QImage detail::sprite_provider::requestImage(QString const& id, QSize* size, QSi
     return image;
 }
 
+detail::stage_facts* detail::stage_facts::create(QQmlEngine*, QJSEngine*)
+{
+    return installed(&qml_module::facts);
+}
+
+detail::strings_singleton* detail::strings_singleton::create(QQmlEngine*, QJSEngine*)
+{
+    return installed(&qml_module::strings);
+}
+
+detail::sprites_singleton* detail::sprites_singleton::create(QQmlEngine*, QJSEngine*)
+{
+    return installed(&qml_module::sprites);
+}
+
 void detail::qml_module::install(QQmlEngine& engine)
 {
-    if (!std::exchange(installed_module, this)) {
-        register_singleton("Stage", &qml_module::facts);
-        register_singleton("Strings", &qml_module::strings);
-        register_singleton("Sprites", &qml_module::sprites);
-    }
+    // A static library gives the linker only the objects that are referred to, and nothing else refers to this one.
+    [[maybe_unused]] void (*volatile registration)() = &qml_register_types_Engine;
+    installed_module = this;
     engine.addImageProvider(QStringLiteral("sprite"), new sprite_provider(facts));
     engine.addImportPath(to_qt(resources::locate("layouts")));
 }

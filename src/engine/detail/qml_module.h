@@ -4,19 +4,29 @@
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
-// The QML module `Engine`: all that a layout can ask of the program.
+class QJSEngine;
+
+// The QML module `Engine`: all that a layout can ask of the program. Its singletons are declared here, so that the
+// build writes down their types for Qt's tools. Each engine gets the instances of the runtime that made it from
+// `create`, which Qt 6.4 calls only for a type that it cannot construct itself: hence the private constructors.
 namespace engine::detail {
+
+struct qml_module;
 
 // `Stage`: facts about the window and the universe on it.
 class stage_facts : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Stage)
+    QML_SINGLETON
     Q_PROPERTY(double scale MEMBER m_scale NOTIFY scaleChanged)
     Q_PROPERTY(bool focused MEMBER m_focused NOTIFY focusedChanged)
     Q_PROPERTY(int world MEMBER m_world NOTIFY worldChanged)
     Q_PROPERTY(QColor accent MEMBER m_accent NOTIFY accentChanged)
 
 public:
+    static stage_facts* create(QQmlEngine*, QJSEngine*);
     double scale() const { return m_scale; }
 
 Q_SIGNALS:
@@ -26,6 +36,9 @@ Q_SIGNALS:
     void accentChanged();
 
 private:
+    friend qml_module;
+    stage_facts() = default;
+
     double m_scale = 1;
     bool m_focused = true;
     int m_world = 0;
@@ -35,22 +48,36 @@ private:
 // `Strings`: a binding that goes through `current` is evaluated again when the language changes.
 class strings_singleton : public QObject {
     Q_OBJECT
-    Q_PROPERTY(QObject* current READ current NOTIFY changed)
+    QML_NAMED_ELEMENT(Strings)
+    QML_SINGLETON
+    Q_PROPERTY(engine::detail::strings_singleton* current READ current NOTIFY changed)
 
 public:
-    QObject* current() { return this; }
+    static strings_singleton* create(QQmlEngine*, QJSEngine*);
+    strings_singleton* current() { return this; }
     Q_INVOKABLE QString get(QString const& key, int sprite_size = 16) const;
 
 Q_SIGNALS:
     void changed();
+
+private:
+    friend qml_module;
+    strings_singleton() = default;
 };
 
 // `Sprites`: the address under which an Image finds a sprite.
 class sprites_singleton : public QObject {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Sprites)
+    QML_SINGLETON
 
 public:
+    static sprites_singleton* create(QQmlEngine*, QJSEngine*);
     Q_INVOKABLE QUrl url(QString const& name, QColor const& tint = Qt::white, bool grey = false) const;
+
+private:
+    friend qml_module;
+    sprites_singleton() = default;
 };
 
 // Draws "<AARRGGBB>/<plain, grey or inline>/<sprite>" from its SVG file at the size asked for.

@@ -1,3 +1,5 @@
+pragma ComponentBehavior: Bound
+
 import QtQuick
 import Kit
 
@@ -46,12 +48,17 @@ Item {
                         model: root.pictures
 
                         Item {
+                            id: step
+
+                            required property int index
+                            required property string modelData
+
                             x: index * width
                             width: parent.width / root.pictures.length
 
-                            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 56; sprite: modelData }
-                            Heading { y: 67; width: parent.width; size: 14; color: Theme.muted; textKey: root.captionKeys[index] }
-                            Sprite { x: -size / 2; y: 27; size: 18; visible: index > 0; sprite: "ui/arrow_right"; tint: Theme.accent }
+                            Sprite { anchors.horizontalCenter: parent.horizontalCenter; y: 8; size: 56; sprite: step.modelData }
+                            Heading { y: 67; width: parent.width; size: 14; color: Theme.muted; textKey: root.captionKeys[step.index] }
+                            Sprite { x: -size / 2; y: 27; size: 18; visible: step.index > 0; sprite: "ui/arrow_right"; tint: Theme.accent }
                         }
                     }
                 }
