@@ -4,17 +4,18 @@
 
 build_packages=(
     clang-19 cmake ninja-build ccache mold
-    qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins libqt6sql6-sqlite libgl-dev
+    qt6-base-dev qt6-declarative-dev qt6-declarative-dev-tools qt6-svg-dev qt6-multimedia-dev qt6-qpa-plugins
+    libqt6sql6-sqlite libgl-dev
     qml6-module-qtquick qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtquick-shapes
     qml6-module-qtqml-workerscript
     nlohmann-json3-dev libfmt-dev zlib1g-dev libssl-dev fonts-play
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 
-# qmllint comes with qt6-declarative-dev-tools, and reads the types of QtQml from qml6-module-qtqml.
+# qmllint reads the types of QtQml from qml6-module-qtqml, which the game itself does without.
 test_packages=(
     clang-format-19 clang-tidy-19 libclang-rt-19-dev llvm-19 python3 openssl sqlite3 xvfb xauth xdotool locales
-    qt6-declarative-dev-tools qml6-module-qtqml
+    qml6-module-qtqml
 )
 
 is_debian_12() {
