@@ -18,7 +18,7 @@ CROSSINGS = {
     ("events", "model"): "A timed event measures its goals on the running model and sells the model's products",
     ("app", "online"): "The application root makes the cloud save service, and start-up signs in through its bridge",
     ("online", "app"): "The cloud copy is written through the application's backend, document and network clock",
-    ("screens", "shop"): "The main screen, its header and its menu open the shop's windows",
+    ("screens", "shop"): "The main screen, its header, its windows and the menu open the shop's windows and offers",
     ("screens", "milestones_statistics"): "The bottom panel and the menu open the achievements",
     ("screens", "account"): "The settings open the account's windows",
     ("shop", "screens/meta"): "The shop's windows show the shared reward popup, animations and booster explanations",
