@@ -4,7 +4,11 @@
 #include "common/localization.h"
 #include "engine/preferences.h"
 #include "model/save/save_data.h"
+#include "shop/purchaser.h"
+#include "shop/store_products.h"
 #include "support/game_test.h"
+
+#include <functional>
 
 namespace velmora {
 namespace {
@@ -114,6 +118,48 @@ TEST_F(save_life_cycle, damaged_document_is_kept_and_the_last_one_that_loaded_is
     play("wait 2\nexpect visible common_congrats = false");
     for (auto const& [suffix, text] : damaged)
         EXPECT_EQ(preferences::get(save_data::key_name + suffix), text);
+}
+
+TEST_F(save_life_cycle, a_damaged_document_is_restored_from_the_last_one_written)
+{
+    auto const buy_the_largest_pack = [] {
+        purchaser::instance().on_purchase_completed({store_products::id_of("xxlarge_crystals_amount"), "local-1300"});
+    };
+    struct session {
+        char const* name;
+        std::function<void()> play_it;
+        std::int64_t crystals;
+        std::size_t purchases;
+    };
+    std::vector<session> const sessions{
+        {"the 1,300 pack bought, the game closed", buy_the_largest_pack, 1312, 1},
+        {"crystals spent, the focus lost",
+            [this] {
+                data().common.crystals = 2;
+                play("away 1");
+            },
+            2, 0},
+        {"the 1,300 pack bought, later writes refused",
+            [&] {
+                buy_the_largest_pack();
+                preferences::refuse_writes(true);
+                data().common.crystals = 0;
+                application::instance().save();
+            },
+            1312, 1},
+    };
+    for (auto const& row : sessions) {
+        SCOPED_TRACE(row.name);
+        set_save(R"({"common":{"crystals":12,"tutorial":false}})");
+        start();
+        row.play_it();
+        set_save(R"({"common":{"crys)");
+        restart();
+        EXPECT_EQ(data().common.crystals, row.crystals);
+        EXPECT_EQ(data().common.purchases.size(), row.purchases);
+        expect_message_once("SAVE_RESTORED");
+        quit();
+    }
 }
 
 TEST_F(save_life_cycle, deleted_document_is_not_brought_back_by_a_later_damage)

@@ -11,8 +11,13 @@ namespace velmora {
 
 namespace {
 
+// A document that was written becomes, in the same transaction, the copy that a damaged one is restored from.
 void store(std::string text)
 {
+    if (text.empty())
+        engine::preferences::remove(save_data::last_loaded_key_name);
+    else
+        engine::preferences::set(save_data::last_loaded_key_name, text);
     engine::preferences::set(save_data::key_name, std::move(text));
     if (engine::preferences::flush())
         return;
@@ -44,7 +49,6 @@ void save_data::save() const
 
 void save_data::delete_local()
 {
-    engine::preferences::remove(last_loaded_key_name);
     store("");
 }
 

@@ -15,7 +15,8 @@ namespace velmora {
 struct save_data {
     static constexpr int current_version = 0;
     static constexpr char key_name[] = "velmora_save_data_json";
-    // The loader falls back on this copy when the document cannot be read.
+    // The loader falls back on this copy when the document cannot be read. Every write of the document, at load or
+    // by `save`, writes it here too, in the same transaction.
     static constexpr char last_loaded_key_name[] = "velmora_save_data_json_last_loaded";
 
     // Readies a document that has just become the live one: a universe that does not exist gives way to the first,
