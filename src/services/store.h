@@ -54,6 +54,9 @@ public:
     // Null before the store is ready and for a product that it does not know.
     virtual store_product const* find_product(std::string const& id) const = 0;
     virtual void purchase(std::string const& product_id) = 0;
+    // The ids of the transactions that were open when the store started, empty before it is ready. Any other
+    // transaction that the game was told of is finished, and the store does not report it again.
+    virtual std::vector<std::string> transactions_open_at_start() const = 0;
 };
 
 } // namespace services

@@ -7,6 +7,7 @@
 #include "services/services.h"
 #include "shop/shop_controller.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velmora {
@@ -30,6 +31,13 @@ void note_price(services::store_product const& product)
 bool is_save_on_disk()
 {
     return app_hooks::get().is_saving_allowed() && engine::preferences::flush();
+}
+
+// The store finishes a transaction only once the save that holds its goods and its id is on disk. Until then it
+// keeps it, and reports it again at the next launch.
+services::purchase_processing finish_when_saved()
+{
+    return is_save_on_disk() ? services::purchase_processing::complete : services::purchase_processing::pending;
 }
 
 } // namespace
@@ -112,6 +120,7 @@ void purchaser::on_store_ready(std::vector<services::store_product> const& produ
     for (auto const& product : products)
         note_price(product);
     m_store_controller = &services::get().store();
+    forget_finished_transactions();
     on_initialized.send();
     analytics::log_event("purchaser_initialized");
 }
@@ -125,8 +134,14 @@ void purchaser::on_store_failed(std::string const& reason)
 
 services::purchase_processing purchaser::on_purchase_completed(services::store_purchase const& purchase)
 {
-    engine::scope_guard const finish([this] { m_is_purchasing = false; });
     auto const* item = context::current().find_purchase(purchase.product_id);
+    if (item && live::common().has_delivered(purchase.transaction_id)) {
+        // An earlier launch saved the goods and ended before the store had finished the transaction.
+        debug::log("Delivered before: " + purchase.transaction_id);
+        return finish_when_saved();
+    }
+
+    engine::scope_guard const finish([this] { m_is_purchasing = false; });
     if (!item) {
         debug::bright_log("The purchased product is not in the catalogue: " + purchase.product_id);
         analytics::log_event("invalid_purchase_0");
@@ -134,15 +149,24 @@ services::purchase_processing purchaser::on_purchase_completed(services::store_p
         return services::purchase_processing::complete;
     }
 
-    shop_controller::add_bought_product(item->m_id);
+    if (!purchase.transaction_id.empty())
+        m_delivered_in_this_run.insert(purchase.transaction_id);
+    shop_controller::add_bought_product(item->m_id, purchase.transaction_id);
     analytics::on_purchase(item->m_id, purchase.transaction_id, item->m_price_localized, item->m_currency);
     analytics::log_event("ProcessPurchase_m_is_purchasing_" + to_text(m_is_purchasing));
     shop_controller::show_reward_popups(item->m_id, m_is_purchasing);
     debug::bright_log("Purchase succeeded: " + item->m_id);
     report_result(true);
 
-    // Goods that did not reach the disk stay with the store, which reports them again at the next launch.
-    return is_save_on_disk() ? services::purchase_processing::complete : services::purchase_processing::pending;
+    return finish_when_saved();
+}
+
+void purchaser::forget_finished_transactions()
+{
+    auto const still_open = m_store_controller->transactions_open_at_start();
+    std::erase_if(live::common().delivered_transactions, [&](std::string const& id) {
+        return !m_delivered_in_this_run.contains(id) && std::ranges::find(still_open, id) == still_open.end();
+    });
 }
 
 void purchaser::on_purchase_failed(services::purchase_failure const& failure)

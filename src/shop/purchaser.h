@@ -5,6 +5,7 @@
 #include "services/store.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace velmora {
@@ -54,10 +55,14 @@ public:
 private:
     void report_result(bool bought);
     routine give_up_waiting(int purchase_number);
+    // Keeps in the save the ids of the transactions that the store may still report: those open at its start, and
+    // those delivered since.
+    void forget_finished_transactions();
 
     services::store* m_store_controller = nullptr;
     result_callback m_current_purchase_result;
     int m_purchases_started = 0;
+    std::set<std::string> m_delivered_in_this_run;
 };
 
 } // namespace velmora

@@ -92,11 +92,13 @@ goods goods_to_show(purchase_item const& item)
 
 } // namespace
 
-void shop_controller::add_bought_product(std::string const& product_id)
+void shop_controller::add_bought_product(std::string const& product_id, std::string const& transaction_id)
 {
     auto const* item = store_products::find(product_id);
-    if (!item)
+    if (!item || live::common().has_delivered(transaction_id))
         return;
+    if (!transaction_id.empty())
+        live::common().delivered_transactions.push_back(transaction_id);
     live::common().purchases.push_back(item->m_price_value);
     auto const* event = credit(*item);
     live::save();

@@ -1,6 +1,7 @@
 #include "services/services_fixture.h"
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 class store_test : public services_fixture, public services::store_listener {
 protected:
@@ -83,4 +84,22 @@ TEST_F(store_test, a_store_that_fails_to_start_knows_no_product)
     runtime.step();
     EXPECT_THAT(heard, ElementsAre("purchasing_unavailable"));
     EXPECT_EQ(local->store().find_product(crystals), nullptr);
+}
+
+TEST_F(store_test, it_names_the_transactions_open_at_its_start_until_they_are_completed)
+{
+    start_store();
+    EXPECT_THAT(local->store().transactions_open_at_start(), IsEmpty());
+    local->calls().stall("store.deliver");
+    buy(crystals);
+    auto const paid = local->store().open_transactions();
+    ASSERT_EQ(paid.size(), 1u);
+
+    for (auto const answer : {services::purchase_processing::pending, services::purchase_processing::complete}) {
+        processing = answer;
+        start_store();
+        EXPECT_THAT(local->store().transactions_open_at_start(), ElementsAre(paid.front().transaction_id));
+    }
+    start_store();
+    EXPECT_THAT(local->store().transactions_open_at_start(), IsEmpty());
 }

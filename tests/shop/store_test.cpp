@@ -52,6 +52,8 @@ TEST_F(store, a_kill_at_any_step_leaves_the_goods_or_no_transaction)
     struct remains {
         std::string profile;
         bool paid;
+        // A transaction that the store still held, its goods saved: the kill came before the store had finished it.
+        std::string still_open;
     };
     std::vector<remains> kills;
     auto const kill_here = [&] {
@@ -74,13 +76,20 @@ TEST_F(store, a_kill_at_any_step_leaves_the_goods_or_no_transaction)
     local().calls().restore("store.deliver");
     ASSERT_TRUE(step_until([] { return data().common.crystals > 0; }));
     kill_here();
+    ASSERT_THAT(data().common.delivered_transactions, SizeIs(1));
+    kills.push_back({kills.back().profile, true, data().common.delivered_transactions.front()});
     ASSERT_TRUE(!kills[0].paid && kills[1].paid);
 
     for (auto const& kill : kills) {
+        SCOPED_TRACE(kill.still_open);
         quit();
         fs::remove_all(options.game.engine.profile);
-        fs::rename(kill.profile, options.game.engine.profile);
-        start_with_store();
+        fs::copy(kill.profile, options.game.engine.profile, fs::copy_options::recursive);
+        launch();
+        if (!kill.still_open.empty())
+            local().store().add_transaction(id_of("small_crystals_amount"), kill.still_open);
+        reach_game();
+        ASSERT_TRUE(step_until([] { return purchaser::instance().is_initialized(); }));
         player().wait(0.5);
         EXPECT_EQ(stored()->common.crystals, kill.paid ? small_amount : 0) << kill.profile;
         EXPECT_THAT(local().store().open_transactions(), IsEmpty());

@@ -19,4 +19,10 @@ void common_save_data::add_watched_ad(std::int64_t time)
         watched_ads.erase(watched_ads.begin());
 }
 
+bool common_save_data::has_delivered(std::string const& transaction_id) const
+{
+    return !transaction_id.empty()
+        && std::ranges::find(delivered_transactions, transaction_id) != delivered_transactions.end();
+}
+
 } // namespace velmora

@@ -65,6 +65,9 @@ struct common_save_data {
     // Appends to the history of watched ads, which keeps only the latest.
     void add_watched_ad(std::int64_t time);
 
+    // Whether the goods of this store transaction are in the document already. An empty id is never.
+    bool has_delivered(std::string const& transaction_id) const;
+
     int world_index = 0;
     std::vector<float> purchases; // The price of every delivered purchase.
     float total_ad_revenue = 0;
@@ -135,6 +138,9 @@ struct common_save_data {
     bool is_cloud_save_visited = false;
     marketing_t marketing;
     std::vector<event_progress> events_progresses;
+    // The store's ids of delivered purchases, written with their goods, so that a transaction that the store reports
+    // again is not delivered twice. Only those that the store may still report are kept (purchaser::on_store_ready).
+    std::vector<std::string> delivered_transactions;
 
     RECORD_FIELDS(world_index, purchases, total_ad_revenue, tutorial, tutorial_step, first_ever_manager_bought,
         first_open_time, crystals, quick_warps_available, free_speed_boost_time, free_profit_boost_time, power_crystals,
@@ -147,7 +153,8 @@ struct common_save_data {
         ach_unlocked_w2, ach_finish, ach_travel_10, ach_travel_100, no_ads_pass_end_time, premium_pass_end_time,
         premium_pass_last_reward_time, premium_pass_world_index, premium_pass_duration_s, premium_pass_reward_period_s,
         premium_pass_crystals_reward_per_period, premium_pass_multiplier_one_time, w0_fnsh, w1_fnsh, w2_fnsh,
-        world_0_all_items_unlocked, no_ads_forever, is_cloud_save_visited, marketing, events_progresses)
+        world_0_all_items_unlocked, no_ads_forever, is_cloud_save_visited, marketing, events_progresses,
+        delivered_transactions)
 };
 
 } // namespace velmora

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace services {
 
@@ -50,8 +51,11 @@ void local_store::initialize(std::vector<product_definition> products, store_lis
                 engine::log::error("The local store cannot start: " + unfinished.error());
                 return m_listener->on_store_failed("purchasing_unavailable");
             }
-            for (auto const& paid : unfinished.value())
+            m_open_at_start.clear();
+            for (auto const& paid : unfinished.value()) {
+                m_open_at_start.push_back(paid.transaction_id);
                 deliver(paid);
+            }
             m_listener->on_store_ready(m_products);
         });
 }
@@ -96,9 +100,11 @@ std::vector<store_purchase> local_store::open_transactions() const
     return open;
 }
 
-store_purchase local_store::add_transaction(std::string const& product_id) const
+store_purchase local_store::add_transaction(std::string const& product_id, std::string transaction_id) const
 {
-    store_purchase paid{product_id, "local-" + crypto::random_hex(transaction_id_bytes)};
+    if (transaction_id.empty())
+        transaction_id = "local-" + crypto::random_hex(transaction_id_bytes);
+    store_purchase paid{product_id, std::move(transaction_id)};
     m_database.run("INSERT INTO store_transactions VALUES(?, ?, ?)", {paid.transaction_id, m_device_id, product_id});
     return paid;
 }

@@ -19,11 +19,13 @@ public:
     void initialize(std::vector<product_definition> products, store_listener& listener) override;
     store_product const* find_product(std::string const& id) const override;
     void purchase(std::string const& product_id) override;
+    std::vector<std::string> transactions_open_at_start() const override { return m_open_at_start; }
 
     // This device's transactions that the game has not completed, oldest first.
     std::vector<store_purchase> open_transactions() const;
-    // Leaves a paid transaction for the next start of the store, as a launch that was cut short does.
-    store_purchase add_transaction(std::string const& product_id) const;
+    // Leaves a paid transaction for the next start of the store, as a launch that was cut short does. Without an id
+    // it gets a new one.
+    store_purchase add_transaction(std::string const& product_id, std::string transaction_id = {}) const;
 
 private:
     void stock(std::vector<product_definition> const& products);
@@ -37,6 +39,7 @@ private:
     std::string m_device_id;
     store_listener* m_listener = nullptr;
     std::vector<store_product> m_products;
+    std::vector<std::string> m_open_at_start;
     bool m_sheet_open = false;
 };
 
