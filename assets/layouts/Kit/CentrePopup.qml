@@ -30,10 +30,15 @@ Item {
     anchors.fill: parent
     visible: false
 
-    Backdrop { objectName: "m_background" }
+    Backdrop { id: backdrop; objectName: "m_background"; stacks: true }
 
+    // Under another window it steps aside, so that the two pictures and texts do not lie on one another, and comes
+    // back when that one goes.
     Item {
         readonly property real needed: height + root.overhang + (root.tapToContinue ? 88 : 24)
+
+        opacity: backdrop.covered ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 200 } }
 
         x: Math.round((root.width - width) / 2)
         y: Math.round((root.height - height + root.overhang * scale) / 2)
