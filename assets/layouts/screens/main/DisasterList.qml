@@ -1,18 +1,23 @@
 import QtQuick
 import Kit
 
-// The scrolling rows, and the run-all button that floats over their lower edge.
+// The scrolling rows, and under them the run-all button, on a strip of its own so that it hides no row's price.
 Item {
     ScrollList {
         objectName: "m_scroll_to_selected"
-        anchors { fill: parent; leftMargin: 6; rightMargin: 6 }
+        anchors {
+            fill: parent
+            leftMargin: 6
+            rightMargin: 6
+            bottomMargin: runAll.visible ? parent.height - runAll.y : 0
+        }
         spacing: 6
-        bottomPadding: 66
     }
 
     Item {
+        id: runAll
         objectName: "m_run_all_object"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
         width: 148
         height: 52
 
