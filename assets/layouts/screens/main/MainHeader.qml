@@ -33,7 +33,7 @@ Item {
     }
     Pressable {
         objectName: "m_energy_info_button"
-        x: 78; y: 46; width: parent.width - 2 * x; height: 98
+        x: 78; y: 48; width: parent.width - 2 * x; height: 96
         pressedScale: 0.97
 
         Glow { size: 230; opacity: 0.3; anchors.verticalCenterOffset: -12 }

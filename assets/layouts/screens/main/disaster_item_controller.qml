@@ -108,20 +108,21 @@ Item {
             objectName: "m_boost_holder"
             x: priceKey.x - width - 6; width: 72; height: 34
 
+            // Its touch area ends above the yield, which may take two lines of the cycle bar.
             Pressable {
                 objectName: "m_boost_button"
-                width: parent.width; height: Theme.touchSize
+                width: parent.width; height: 38
 
-                Panel { x: 0; y: 4; width: parent.width; height: 28; radius: 14; color: Theme.well }
+                Panel { x: 0; y: 5; width: parent.width; height: 28; radius: 14; color: Theme.well }
                 Panel {
                     objectName: "m_boost_on"
-                    x: 0; y: 4; width: parent.width; height: 28
+                    x: 0; y: 5; width: parent.width; height: 28
                     radius: 14
                     color: Theme.high
                     border.color: Theme.gold
                 }
                 Row {
-                    x: Math.round((parent.width - width) / 2); y: 4; height: 28
+                    x: Math.round((parent.width - width) / 2); y: 5; height: 28
                     spacing: 3
 
                     Sprite { y: 4; size: 20; sprite: "icons/speed_boost" }
