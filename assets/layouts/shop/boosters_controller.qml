@@ -57,9 +57,14 @@ SlidingPanel {
         }
     }
 
+    // The pills that lead to the free gift take a band of their own, so that they hide no tile.
     ScrollList {
         objectName: "m_scroll_rect"
-        anchors.fill: parent
+        anchors {
+            fill: parent
+            topMargin: upToGift.visible ? upToGift.y + upToGift.height + 4 : 0
+            bottomMargin: downToGift.visible ? parent.height - downToGift.y + 4 : 0
+        }
         spacing: 6
 
         Card {
@@ -82,8 +87,9 @@ SlidingPanel {
             IconLabel { objectName: "m_remain_text"; icon: "icons/no_ads_pass" }
         }
     }
-    GiftArrow { objectName: "m_up_move_to_free_time_warp_button"; y: 6; icon: "ui/arrow_up" }
+    GiftArrow { id: upToGift; objectName: "m_up_move_to_free_time_warp_button"; y: 6; icon: "ui/arrow_up" }
     GiftArrow {
+        id: downToGift
         objectName: "m_down_move_to_free_time_warp_button"
         y: parent.height - height - 10
         icon: "ui/arrow_down"
