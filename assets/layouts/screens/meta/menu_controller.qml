@@ -55,7 +55,7 @@ CentrePopup {
     MenuRow { objectName: "m_about_music_button"; icon: "ui/music"; textKey: "ABOUT_MUSIC_TITLE" }
 
     SectionHeader { textKey: "MENU_GAME" }
-    MenuRow { objectName: "m_settings_button"; icon: "ui/settings"; textKey: "SETTINGS_TITLE"; CloudBadge {} }
+    MenuRow { objectName: "m_settings_button"; icon: "ui/settings"; textKey: "SETTINGS_TITLE"; CloudBadge { anchors.topMargin: -7 } }
     MenuRow { objectName: "m_game_over_reset_button"; icon: "ui/trophy"; accent: Theme.gold; textKey: "MENU_GAME_OVER_RESET" }
     MenuRow { objectName: "m_reset_if_stuck_button"; icon: "ui/reset"; accent: Theme.danger; textKey: "MENU_RESET_IF_STUCK" }
 

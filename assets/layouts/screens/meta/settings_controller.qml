@@ -25,7 +25,7 @@ CentrePopup {
             MenuRow { objectName: "m_rate"; icon: "ui/star"; accent: Theme.gold; arrow: false; textKey: "RATE_APP_BUTTON" }
             MenuRow { objectName: "m_support"; icon: "ui/mail"; arrow: false; textKey: "SETTINGS_SUPPORT" }
         }
-        MenuRow { objectName: "m_connect_account"; icon: "ui/cloud"; textKey: "SETTINGS_ACCOUNT"; CloudBadge {} }
+        MenuRow { objectName: "m_connect_account"; icon: "ui/cloud"; textKey: "SETTINGS_ACCOUNT"; CloudBadge { anchors.topMargin: -7 } }
         MenuRow { objectName: "m_discord_server"; icon: "ui/community"; textKey: "SETTINGS_COMMUNITY" }
         MenuRow { objectName: "m_achievements"; icon: "ui/trophy"; textKey: "SETTINGS_ACHIEVEMENTS" }
         MenuRow { objectName: "m_cheats"; icon: "ui/code"; textKey: "CHEATS_TITLE" }
