@@ -24,7 +24,7 @@ CentrePopup {
 
         Panel { anchors.fill: parent; color: Theme.mix(Theme.raised, Theme.realityCrystal, 0.1) }
         IconLabel { y: 8; width: parent.width; icon: "inline/reality_crystal"; iconSize: 30; size: 24; text: "+" + offer.crystals }
-        Tag { x: parent.width - width + 4; y: -7; visible: offer.crystals > 1; text: "-10%" }
+        Tag { x: parent.width - width + 4; y: -12; visible: offer.crystals > 1; text: "-10%" }
         Item {
             x: 6
             y: parent.height - height - 6
