@@ -2,6 +2,7 @@
 
 #include "engine/clock.h"
 #include "engine/detail/node.h"
+#include "engine/detail/probe_items.h"
 #include "engine/detail/stage.h"
 #include "engine/texts.h"
 #include "engine/widgets.h"
@@ -12,9 +13,39 @@
 #include <QThread>
 #include <fmt/format.h>
 
+namespace engine {
+
+std::string detail::own_text(QQuickItem const& item)
+{
+    auto const text = item.property("text").toString().toStdString();
+    auto plain = item.inherits("QQuickTextInput") ? text : to_plain_text(text);
+    std::ranges::replace(plain, '\n', ' ');
+    return plain;
+}
+
+bool detail::draws_text(QQuickItem const* item)
+{
+    return item->inherits("QQuickText") || item->inherits("QQuickTextInput");
+}
+
+std::string detail::names_of(QQuickItem const* item)
+{
+    std::string names;
+    for (auto const* above = item; above && above != stage_item(); above = above->parentItem()) {
+        if (!above->objectName().isEmpty())
+            names = above->objectName().toStdString() + (names.empty() ? "" : "/" + names);
+    }
+    return names;
+}
+
+} // namespace engine
+
 namespace engine::probe {
 
 namespace {
+
+using detail::draws_text;
+using detail::own_text;
 
 using detail::stage;
 
@@ -48,19 +79,6 @@ QList<QQuickItem*> narrow(QList<QQuickItem*> const& scopes, QString const& step)
     for (auto* scope : scopes)
         matches += visible_items(scope, [&](QQuickItem* item) { return item->objectName() == name; });
     return parts.hasMatch() ? matches.mid(parts.captured(2).toInt(), 1) : matches;
-}
-
-std::string own_text(QQuickItem const& item)
-{
-    auto const text = item.property("text").toString().toStdString();
-    auto plain = item.inherits("QQuickTextInput") ? text : to_plain_text(text);
-    std::ranges::replace(plain, '\n', ' ');
-    return plain;
-}
-
-bool draws_text(QQuickItem* item)
-{
-    return item->inherits("QQuickText") || item->inherits("QQuickTextInput");
 }
 
 void print_tree(QQuickItem* parent, int depth, std::string& out)
@@ -137,14 +155,8 @@ std::vector<std::string> overflowing_texts()
             || item->property("contentHeight").toDouble() > item->height() + tolerance;
     };
     std::vector<std::string> found;
-    for (auto* item : visible_items(detail::stage_item(), overflows)) {
-        std::string names;
-        for (auto* above = item; above && above != detail::stage_item(); above = above->parentItem()) {
-            if (!above->objectName().isEmpty())
-                names = above->objectName().toStdString() + (names.empty() ? "" : "/" + names);
-        }
-        found.push_back(fmt::format("{} \"{}\"", names, own_text(*item)));
-    }
+    for (auto* item : visible_items(detail::stage_item(), overflows))
+        found.push_back(fmt::format("{} \"{}\"", detail::names_of(item), own_text(*item)));
     return found;
 }
 

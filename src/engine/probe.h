@@ -26,6 +26,20 @@ void scroll_into_view(object const&);
 // The visible texts that do not fit their box even at their smallest size, each as the names above it and the text.
 std::vector<std::string> overflowing_texts();
 
+// Things that lie on one another where the player sees one hide the other, each as "upper over lower" by their names:
+// texts and controls on texts and controls, and items that float over the rest (`floating`: badges, the guide's
+// hand, a window's picture) on texts, small icons and one another. A control that holds the other whole is its
+// background, and whatever lies wholly under a later control is out of play, unless that one lets it show
+// (`seeThrough`). An `ornament`, such as a spark, counts for nothing. A list is judged where it is scrolled: whatever
+// floats over it covers some row.
+std::vector<std::string> covered_parts();
+// Only what lies on the parts of that object, which count as in play even under a later control, such as the
+// target that a guide's filter lets the player tap.
+std::vector<std::string> covered_parts(object const& within);
+
+// The visible texts that can be drawn smaller than that many pixels of the window, each as its names and text.
+std::vector<std::string> texts_smaller_than(double pixels);
+
 // Real pointer events at a point of the stage: whatever is on top there gets them.
 void press(point);
 void move(point);

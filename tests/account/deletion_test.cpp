@@ -1,4 +1,5 @@
 #include "account_fixture.h"
+#include "engine/probe.h"
 
 namespace velmora {
 
@@ -34,6 +35,18 @@ TEST_F(deletion_test, removes_the_copy_and_the_user_and_keeps_the_progress_under
     EXPECT_TRUE(cloud_backend::is_anonymous());
     sign_in_with_google();
     EXPECT_NE(cloud_backend::get_user_id(), old_id);
+}
+
+// Each window of the way out stands clear of the one beneath it.
+TEST_F(deletion_test, its_windows_do_not_cover_one_another)
+{
+    start_connected_phone();
+    press(ask_button);
+    player().wait(0.5);
+    EXPECT_THAT(engine::probe::covered_parts(), testing::IsEmpty()) << "the question";
+    press(confirm_button);
+    play("await account_was_deleted_controller\nwait 1");
+    EXPECT_THAT(engine::probe::covered_parts(), testing::IsEmpty()) << "the farewell";
 }
 
 class deletion_step_test : public backend_step_fixture {};

@@ -1,16 +1,38 @@
 #include "quiet_game.h"
 
+#include "engine/widgets.h"
+
+#include <array>
 #include <fmt/format.h>
 #include <span>
 #include <tuple>
+#include <utility>
 
 namespace velmora {
 namespace {
 
 using testing::IsEmpty;
 
-// Which save, and whether numbers are shown in scientific notation.
-using screen_fit_case = std::tuple<std::string, bool>;
+// The smallest window of a phone held upright, the shape that the layouts are drawn for, and a desktop's.
+constexpr std::array window_sizes{std::pair(360, 640), std::pair(450, 900), std::pair(1280, 800)};
+
+// One finding a line, so that a long list still reads.
+std::string lines(std::vector<std::string> const& findings)
+{
+    std::string joined;
+    for (auto const& each : findings)
+        joined += each + '\n';
+    return joined;
+}
+
+// Which save, whether numbers are shown in scientific notation, and the window's size.
+using screen_fit_case = std::tuple<std::string, bool, std::pair<int, int>>;
+
+void expect_nothing_covered(std::string const& where)
+{
+    auto const covered = engine::probe::covered_parts();
+    EXPECT_TRUE(covered.empty()) << where << ", covered:\n" << lines(covered);
+}
 
 // The longest numbers of the game fit wherever they are shown: in a new game, near the largest amounts, in each
 // universe and in both notations, on the main screen and in every window that its bars open.
@@ -20,12 +42,20 @@ protected:
     {
         player().wait(0.5);
         EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << where;
+        expect_nothing_covered(where);
     }
 };
 
 TEST_P(screen_fit, no_text_outgrows_its_box)
 {
-    auto const& [save, scientific] = GetParam();
+    auto const& [save, scientific, size] = GetParam();
+    options.game.engine.width = size.first;
+    options.game.engine.height = size.second;
+    // Every section that a window can have.
+    for (auto const* feature : {"show_accelerators_in_shop", "show_ad_watch_energy_boost_in_shop",
+             "use_free_gift_time_warp", "use_disaster_boosts"})
+        set_remote(feature, "true");
+    set_remote("free_gift_time_warp_session", "0");
     if (save.empty()) {
         set_remote("show_offer_on_start", "false");
         set_save(R"({"common": {"tutorial_step": 5}})");
@@ -64,12 +94,74 @@ TEST_F(quiet_game, the_longest_yield_reads_on_two_lines_beside_the_boost_key)
     }
 }
 
+// What comes up only on the way through a story: the note after a boost ad over the boost's window, the badges in
+// the menus, and the guide's hand on the second disaster.
+TEST_F(quiet_game, nothing_covers_anything_in_windows_that_follow_a_story)
+{
+    set_remote("use_connect_account", "true");
+    set_remote("show_offer_on_start", "false");
+    set_save(R"({"common": {"tutorial_step": 5, "sessions_count": 5}})");
+    start();
+    press("m_profit_boost_button");
+    press("m_show_ad_button");
+    player().await("common_congrats");
+    player().wait(0.5);
+    expect_nothing_covered("after a boost ad");
+    press("common_congrats");
+    press("m_close_button");
+
+    press("m_menu_button");
+    player().wait(0.5);
+    expect_nothing_covered("menu");
+    press("m_settings_button");
+    player().wait(0.5);
+    expect_nothing_covered("settings");
+}
+
+// Without villains the run-all button shows, and no row's price may lie under it, at the top or at the end.
+TEST_F(quiet_game, the_run_all_button_hides_no_row)
+{
+    start_from("early");
+    for (auto& disaster : live::world().disasters)
+        disaster.has_manager = false;
+    player().await("m_run_all_button");
+    player().wait(0.5);
+    expect_nothing_covered("rows at the top");
+    engine::scroll_view const list = engine::probe::find("m_scroll_to_selected");
+    list.set_offset(list.maximum_offset());
+    player().wait(0.5);
+    expect_nothing_covered("rows at the end");
+}
+
+TEST_F(quiet_game, the_guides_hand_leaves_the_second_disasters_key_readable)
+{
+    for (auto const& [width, height] : window_sizes) {
+        options.game.engine.profile = fmt::format("{}/{}x{}", folder.path(), width, height);
+        options.game.engine.width = width;
+        options.game.engine.height = height;
+        start();
+        live::common().tutorial_step = 2;
+        live::world().energy = 100;
+        restart();
+        player().await("hand");
+        player().wait(1);
+        auto const covered = engine::probe::covered_parts(engine::probe::find("disaster_item_controller[1]"));
+        EXPECT_TRUE(covered.empty()) << width << "x" << height << ":\n" << lines(covered);
+        quit();
+    }
+}
+
+std::string name_of(testing::TestParamInfo<screen_fit_case> const& info)
+{
+    auto const& [save, scientific, size] = info.param;
+    return fmt::format(
+        "{}_{}_{}x{}", save.empty() ? "new" : save, scientific ? "scientific" : "named", size.first, size.second);
+}
+
 INSTANTIATE_TEST_SUITE_P(each, screen_fit,
-    testing::Combine(testing::Values("", "early", "mid_1", "mid_2", "late", "finished_1"), testing::Bool()),
-    [](testing::TestParamInfo<screen_fit_case> const& info) {
-        auto const& save = std::get<0>(info.param);
-        return fmt::format("{}_{}", save.empty() ? "new" : save, std::get<1>(info.param) ? "scientific" : "named");
-    });
+    testing::Combine(testing::Values("", "early", "mid_1", "mid_2", "late", "finished_1"), testing::Bool(),
+        testing::ValuesIn(window_sizes)),
+    name_of);
 
 } // namespace
 } // namespace velmora

@@ -7,6 +7,8 @@ Rectangle {
 
     property alias text: label.text
     property alias font: label.font
+    // It lies on its parent, and must leave that one's texts and small icons readable.
+    readonly property bool floating: true
 
     x: parent.width - width - 1
     y: -1

@@ -31,6 +31,7 @@ Item {
         }
     }
     Glow { size: root.size * 1.9; tint: root.glow }
-    Sprite { id: picture; anchors.centerIn: parent; size: root.size }
+    // It stands out of its window, so nothing else may lie under it.
+    Sprite { id: picture; readonly property bool floating: true; anchors.centerIn: parent; size: root.size }
     Sparks { anchors.centerIn: parent; count: root.celebrate ? 8 : 0; reach: root.size }
 }

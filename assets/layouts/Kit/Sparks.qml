@@ -27,6 +27,8 @@ Item {
 
         Sprite {
             required property int index
+            // Sparks fly over whatever is near by design.
+            readonly property bool ornament: true
             // The golden angle spreads any number of sparks evenly without looking regular.
             readonly property real angle: index * 2.4
             readonly property real age: root.looping ? (root.progress + index / root.count) % 1 : root.progress

@@ -32,5 +32,5 @@ Item {
         border.width: 4
         opacity: 1 - root.beat
     }
-    Sprite { x: -size / 2; y: 4 + 16 * Math.sin(root.beat * Math.PI); size: 76; sprite: "icons/hand" }
+    Sprite { readonly property bool floating: true; x: -size / 2; y: 4 + 16 * Math.sin(root.beat * Math.PI); size: 76; sprite: "icons/hand" }
 }
