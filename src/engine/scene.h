@@ -5,9 +5,16 @@
 
 namespace engine {
 
-// The stage is always this wide, and as high as the window's shape makes it, but never lower than the minimum.
+// The stage is this wide, and as high as the window's shape makes it, but never lower than the minimum.
 constexpr double stage_width = 450;
 constexpr double stage_minimum_height = 800;
+
+// A text of a layout is drawn no smaller than this many pixels, and needs no more than this size to be: a window as
+// small as the smallest phone's, which would scale the stage down further, gets a narrower or lower stage instead.
+constexpr double smallest_text_size = 14;
+constexpr double smallest_text_pixels = 12;
+constexpr double smallest_window_width = 360;
+constexpr double smallest_window_height = 640;
 
 // The layers of the window, back to front.
 object surround_root(); // The whole window, seen beside the stage when the window is wide.

@@ -1,5 +1,6 @@
 #include "quiet_game.h"
 
+#include "engine/scene.h"
 #include "engine/widgets.h"
 
 #include <array>
@@ -43,6 +44,8 @@ protected:
         player().wait(0.5);
         EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << where;
         expect_nothing_covered(where);
+        auto const small = engine::probe::texts_smaller_than(engine::smallest_text_pixels);
+        EXPECT_TRUE(small.empty()) << where << ", too small:\n" << lines(small);
     }
 };
 

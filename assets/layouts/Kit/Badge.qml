@@ -19,7 +19,7 @@ Rectangle {
     border.color: Theme.text
     border.width: 2
 
-    Heading { id: label; anchors.fill: parent; size: 12; text: "!" }
+    Heading { id: label; anchors.fill: parent; size: Theme.smallestSize; text: "!" }
 
     SequentialAnimation {
         running: root.visible && Stage.focused

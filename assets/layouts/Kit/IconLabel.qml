@@ -1,7 +1,8 @@
 import QtQuick
 import Kit
 
-// A picture and a line of text that stay together however much the text has to shrink.
+// A picture and a line of text that stay together however much the text has to shrink. Text that does not fit even
+// at the smallest size, such as a long amount, takes a second line.
 Item {
     id: root
 
@@ -21,7 +22,7 @@ Item {
 
     width: parent?.cellWidth
     implicitWidth: 140
-    implicitHeight: Math.ceil(size * 1.3)
+    implicitHeight: Math.ceil(size * 1.3) * Math.max(1, label.lineCount)
 
     Sprite {
         id: picture
@@ -36,5 +37,7 @@ Item {
         height: root.height
         bold: true
         centered: true
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
     }
 }

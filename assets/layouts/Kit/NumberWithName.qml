@@ -1,6 +1,7 @@
 import QtQuick
 
-// An amount over the name of its magnitude, for number_with_name_ui_controller and its rich variant.
+// An amount over the name of its magnitude, for number_with_name_ui_controller and its rich variant. A name too long
+// for its line takes a second one rather than shrink out of reading.
 Stack {
     id: root
 
@@ -18,13 +19,17 @@ Stack {
     Item {
         objectName: "m_name_holder"
         width: root.cellWidth
-        height: Math.ceil(name.size * 1.25)
+        height: Math.ceil(name.size * 1.25) * Math.max(1, name.lineCount)
 
         Label {
             id: name
             objectName: "m_name"
             anchors.fill: parent
-            size: Math.max(12, Math.round(root.size * 0.5))
+            size: Math.max(Theme.smallestSize, Math.round(root.size * 0.5))
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            fontSizeMode: Text.FixedSize
+            lineHeight: 0.9
             color: root.color
             centered: root.centered
         }

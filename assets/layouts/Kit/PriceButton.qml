@@ -34,9 +34,9 @@ Pressable {
         width: parent.width - 2 * x
         spacing: -1
 
-        Label { id: above; height: text ? 15 : 0; size: 12; bold: true; centered: true; color: root.textColor }
+        Label { id: above; height: text ? 15 : 0; size: Theme.smallestSize; bold: true; centered: true; color: root.textColor }
         IconLabel { id: price; height: text ? implicitHeight : 0; size: 17; color: root.textColor }
         Stack { id: amountSlot; spacing: 0 }
-        Label { id: below; height: text ? 15 : 0; size: 12; centered: true; color: root.textColor }
+        Label { id: below; height: text ? 15 : 0; size: Theme.smallestSize; centered: true; color: root.textColor }
     }
 }

@@ -13,5 +13,5 @@ Item {
     implicitHeight: label.size + 9
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: parent.tone }
-    Heading { id: label; anchors.centerIn: parent; size: 12; color: Theme.ink }
+    Heading { id: label; anchors.centerIn: parent; size: Theme.smallestSize; color: Theme.ink }
 }

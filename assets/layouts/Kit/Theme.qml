@@ -34,8 +34,10 @@ QtObject {
     readonly property color realityCrystal: "#FF5C6C"
 
     readonly property string font: "Play"
-    readonly property int smallestSize: 10
-    readonly property int captionSize: 13
+    // No text is smaller than this, which is drawn at least 12 pixels high on the window; the stage scales down no
+    // further than 14 allows.
+    readonly property int smallestSize: Math.ceil(Stage.smallestPixels / Stage.scale - 0.001)
+    readonly property int captionSize: smallestSize
     readonly property int bodySize: 16
     readonly property int headingSize: 18
     readonly property int titleSize: 24

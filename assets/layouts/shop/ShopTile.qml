@@ -29,7 +29,7 @@ Panel {
         spacing: 3
 
         BodyText { id: title; objectName: "m_amount_text"; size: 14; bold: true; lineHeight: 1 }
-        Caption { objectName: "m_desc_text"; size: 12; lineHeight: 1; visible: text !== "" }
+        Caption { objectName: "m_desc_text"; size: Theme.smallestSize; lineHeight: 1; visible: text !== "" }
     }
     PriceButton {
         id: button

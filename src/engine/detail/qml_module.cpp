@@ -4,6 +4,7 @@
 #include "engine/detail/stage.h"
 #include "engine/lifetime.h"
 #include "engine/resources.h"
+#include "engine/scene.h"
 #include "engine/texts.h"
 
 #include <QGuiApplication>
@@ -58,6 +59,11 @@ void recolour(QImage& image, QColor const& tint, bool grey)
 }
 
 } // namespace
+
+double detail::stage_facts::smallest_pixels()
+{
+    return smallest_text_pixels;
+}
 
 void set_text_source(std::function<std::string(std::string const& key)> source)
 {

@@ -24,10 +24,13 @@ class stage_facts : public QObject {
     Q_PROPERTY(bool focused MEMBER m_focused NOTIFY focusedChanged)
     Q_PROPERTY(int world MEMBER m_world NOTIFY worldChanged)
     Q_PROPERTY(QColor accent MEMBER m_accent NOTIFY accentChanged)
+    // How small a text may be drawn on the window, in its pixels.
+    Q_PROPERTY(double smallestPixels READ smallest_pixels CONSTANT)
 
 public:
     static stage_facts* create(QQmlEngine*, QJSEngine*);
     double scale() const { return m_scale; }
+    static double smallest_pixels();
 
 Q_SIGNALS:
     void scaleChanged();

@@ -108,11 +108,14 @@ stage::stage(runtime::options const& options)
 void stage::fit_to_window()
 {
     QSizeF const room = m_window->size().expandedTo({1, 1});
-    double const scale = std::min(room.width() / stage_width, room.height() / stage_minimum_height);
-    QSizeF const size(stage_width, room.height() / scale);
+    double const fitting = std::min(room.width() / stage_width, room.height() / stage_minimum_height);
+    constexpr double readable = smallest_text_pixels / smallest_text_size;
+    double const smallest_room = std::min(room.width() / smallest_window_width, room.height() / smallest_window_height);
+    double const scale = std::max(fitting, readable * std::min(1.0, smallest_room));
+    QSizeF const size(std::min(stage_width, room.width() / scale), room.height() / scale);
     m_item->setSize(size);
     m_item->setScale(scale);
-    m_item->setX(std::round((room.width() - stage_width * scale) / 2));
+    m_item->setX(std::round((room.width() - size.width() * scale) / 2));
     m_item->setClip(m_item->x() > 0);
     for (auto const name : {scene, persistent, system})
         m_layers[name]->setSize(size);

@@ -13,6 +13,8 @@ MouseArea {
     Rectangle { width: parent.width; height: parent.height + root.overhang; color: Theme.well }
     Rectangle { width: parent.width; height: 1; color: Theme.line }
     Row {
+        width: parent.width
+
         BottomTab { objectName: "m_statistics_button"; icon: "icons/tab_achievements"; textKey: "MAIN_TAB_ACHIEVEMENTS" }
         BottomTab {
             objectName: "m_boosts_button"

@@ -10,7 +10,7 @@ Item {
     property alias textKey: name.textKey
     property string changesName
 
-    width: 75
+    width: parent.width / 6
     height: Theme.tabBarHeight
 
     Rectangle {
@@ -31,22 +31,27 @@ Item {
         Sprite {
             id: picture
             objectName: "m_icon"
-            x: 14
-            y: highlight.visible ? 0 : 7
-            size: 46
+            x: Math.round((parent.width - size) / 2)
+            y: highlight.visible ? 0 : name.lineCount > 1 ? 3 : 7
+            size: name.lineCount > 1 ? 38 : 46
 
             Behavior on y { NumberAnimation { duration: 140; easing.type: Easing.OutBack } }
         }
+        // On a narrow window the name takes the regular face, and a second line under a smaller picture.
         Heading {
             id: name
             objectName: "m_name"
-            x: 2; y: 55; width: parent.width - 4
-            size: 12
+            y: lineCount > 1 ? 42 : 55; width: parent.width
+            size: Theme.smallestSize
+            bold: root.width >= 75
+            wrapMode: Text.WordWrap
+            maximumLineCount: 2
+            lineHeight: 0.85
             color: highlight.visible ? Theme.text : Theme.muted
         }
         Item {
             id: badgeSlot
-            x: 40; y: 8; width: 26; height: 20
+            x: picture.x + 26; y: 8; width: 26; height: 20
             visible: !blocked.visible
 
             ChangesBadge { changesName: root.changesName }

@@ -5,15 +5,20 @@ import Kit
 Item {
     height: shortcuts.y + Math.max(shortcuts.height, 58) + 4
 
+    // The balances share what the menu button leaves of the width, the mind crystals taking the most.
     Row {
+        id: balances
+
+        readonly property real unit: (parent.width - x - 56 - 3 * spacing) / 378
+
         objectName: "m_indicators_holder"
         x: 6; y: 4
         spacing: 4
 
-        Indicator { objectName: "m_button_crystals"; width: 110; source: "mind_crystals"; icon: "inline/mind_crystal" }
-        Indicator { objectName: "m_button_power_crystals"; width: 96; source: "power_crystals"; icon: "inline/power_crystal" }
-        Indicator { objectName: "m_button_reality_crystals"; width: 86; source: "reality_crystals"; icon: "inline/reality_crystal" }
-        Indicator { objectName: "m_button_multipliers"; width: 86; source: "permanent_multiplier"; icon: "icons/multiplier" }
+        Indicator { objectName: "m_button_crystals"; width: 110 * balances.unit; source: "mind_crystals"; icon: "inline/mind_crystal" }
+        Indicator { objectName: "m_button_power_crystals"; width: 96 * balances.unit; source: "power_crystals"; icon: "inline/power_crystal" }
+        Indicator { objectName: "m_button_reality_crystals"; width: 86 * balances.unit; source: "reality_crystals"; icon: "inline/reality_crystal" }
+        Indicator { objectName: "m_button_multipliers"; width: 86 * balances.unit; source: "permanent_multiplier"; icon: "icons/multiplier" }
     }
     IconButton {
         objectName: "m_menu_button"
@@ -71,7 +76,7 @@ Item {
 
         Panel { anchors.fill: parent; color: Theme.alpha(Theme.panel, 0.85) }
         Sprite { x: 8; y: 4; size: 50; sprite: "icons/shop" }
-        Heading { x: 3; y: 55; width: 60; size: 13; textKey: "MAIN_SHOP" }
+        Heading { x: 3; y: 55; width: 60; size: Theme.smallestSize; textKey: "MAIN_SHOP" }
         ChangesBadge { changesName: "shop" }
     }
 
@@ -83,7 +88,7 @@ Item {
         x: parent.width - width - 6; y: parent.height - height - 6; width: 70; height: 56
 
         ButtonFace { tone: Theme.high; rim: Theme.accent }
-        Heading { x: 4; y: 6; width: parent.width - 8; size: 12; textKey: "MAIN_BUY_MODE" }
-        Heading { objectName: "m_upgrade_type_text"; y: 22; width: parent.width; size: 19 }
+        Heading { x: 4; y: 5; width: parent.width - 8; height: 18; size: Theme.smallestSize; textKey: "MAIN_BUY_MODE" }
+        Heading { objectName: "m_upgrade_type_text"; y: 24; width: parent.width; height: 26; size: 19 }
     }
 }

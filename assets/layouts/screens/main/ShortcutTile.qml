@@ -21,6 +21,6 @@ Item {
 
         Panel { width: parent.width; height: 56; radius: 12; color: Theme.alpha(Theme.panel, 0.85) }
         Sprite { id: picture; x: 11; y: 2; size: 38 }
-        Heading { id: caption; x: 2; y: 39; width: parent.width - 4; height: 15; size: 12 }
+        Heading { id: caption; x: 2; y: 38; width: parent.width - 4; height: 18; size: Theme.smallestSize }
     }
 }

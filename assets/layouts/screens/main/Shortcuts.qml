@@ -3,7 +3,7 @@ import Kit
 
 // The boosts, gifts and offers that are open to the player now. They take a second line when they need one.
 Flow {
-    component Countdown: Heading { x: 2; y: 39; width: 56; height: 15; size: 12; color: Theme.gold }
+    component Countdown: Heading { x: 2; y: 38; width: 56; height: 18; size: Theme.smallestSize; color: Theme.gold }
 
     spacing: 4
 

@@ -45,16 +45,25 @@ Item {
                 radius: 9
 
                 RowFill { objectName: "m_level_progress" }
-                Heading { objectName: "m_level"; x: 3; width: parent.width - 6; height: parent.height; size: 12 }
+                Heading { objectName: "m_level"; x: 2; width: parent.width - 4; height: parent.height; size: Theme.smallestSize; bold: false }
             }
 
-            Label { objectName: "m_name"; x: 84; y: 6; width: timeLeft.x - x - 4; height: 24; size: 15; bold: true }
+            // A long name takes the regular face and a second line where a narrow window leaves it little room.
+            Label {
+                objectName: "m_name"
+                x: 84; y: 2; width: timeLeft.x - x - 4; height: 32
+                size: 15
+                bold: root.width >= 430
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                lineHeight: 0.82
+            }
             Label {
                 id: timeLeft
                 objectName: "m_time"
                 x: (boostHolder.visible ? boostHolder.x - 2 : parent.width - 6) - width
                 y: 6; width: visible ? implicitWidth : 0; height: 24
-                size: 12
+                size: Theme.smallestSize
                 color: Theme.muted
             }
             Rectangle {
@@ -106,32 +115,32 @@ Item {
         Item {
             id: boostHolder
             objectName: "m_boost_holder"
-            x: priceKey.x - width - 6; width: 72; height: 34
+            x: priceKey.x - width - 6; width: 64; height: 34
 
-            // Its touch area ends above the yield, which may take two lines of the cycle bar.
+            // Its touch area ends where the cycle bar begins, whose yield may fill it.
             Pressable {
                 objectName: "m_boost_button"
-                width: parent.width; height: 38
+                width: parent.width; height: 34
 
-                Panel { x: 0; y: 5; width: parent.width; height: 28; radius: 14; color: Theme.well }
+                Panel { x: 0; y: 3; width: parent.width; height: 28; radius: 14; color: Theme.well }
                 Panel {
                     objectName: "m_boost_on"
-                    x: 0; y: 5; width: parent.width; height: 28
+                    x: 0; y: 3; width: parent.width; height: 28
                     radius: 14
                     color: Theme.high
                     border.color: Theme.gold
                 }
                 Row {
-                    x: Math.round((parent.width - width) / 2); y: 5; height: 28
+                    x: Math.round((parent.width - width) / 2); y: 3; height: 28
                     spacing: 3
 
                     Sprite { y: 4; size: 20; sprite: "icons/speed_boost" }
-                    Heading { objectName: "m_boost_multiplier"; width: implicitWidth; height: parent.height; size: 13 }
+                    Heading { objectName: "m_boost_multiplier"; width: implicitWidth; height: parent.height; size: Theme.smallestSize }
                     Sprite { objectName: "m_boost_off"; y: 7; size: 14; sprite: "ui/video"; tint: Theme.gold }
                 }
             }
             // The cycle's time is shown once, beside the name.
-            Caption { objectName: "m_time_up"; width: parent.width; size: 12; wrapMode: Text.NoWrap; opacity: 0 }
+            Caption { objectName: "m_time_up"; width: parent.width; size: Theme.smallestSize; wrapMode: Text.NoWrap; opacity: 0 }
         }
 
         Item {
@@ -152,7 +161,7 @@ Item {
                     x: 3; y: Math.round((parent.height - 3 - height) / 2); width: parent.width - 6
                     spacing: -1
 
-                    Heading { objectName: "m_upgrade_multiplier"; size: 13; color: upgradeButton.textColor }
+                    Heading { objectName: "m_upgrade_multiplier"; size: Theme.smallestSize; color: upgradeButton.textColor }
                     NumberWithName {
                         objectName: "m_upgrade_price2"
                         icon: "inline/energy"
