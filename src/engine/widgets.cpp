@@ -1,6 +1,8 @@
 #include "engine/widgets.h"
 
 #include "engine/detail/node.h"
+#include "engine/lifetime.h"
+#include "engine/log.h"
 #include "engine/texts.h"
 #include "engine/tween.h"
 
@@ -19,7 +21,22 @@ int inline_sprite_size(QQuickItem const& item, std::string_view rich_text)
     return font_size > 0 ? font_size : usual_size;
 }
 
+struct refusal_answer {
+    std::function<void()> answer;
+};
+
 } // namespace
+
+void on_refused_press(std::function<void()> answer)
+{
+    process_wide<refusal_answer>().answer = std::move(answer);
+}
+
+void refuse_press()
+{
+    if (auto const& answer = process_wide<refusal_answer>().answer)
+        contain_faults(answer);
+}
 
 void text::set(std::string_view rich_text) const
 {

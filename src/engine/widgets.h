@@ -49,6 +49,11 @@ public:
     void set_fill(double) const;
 };
 
+// What answers a press on any button that cannot be used yet, besides the button's own shake: the game plays a sound.
+// Layouts report such a press with `Stage.refuse()`.
+void on_refused_press(std::function<void()> answer);
+void refuse_press();
+
 // A MouseArea with `interactable`. While that is off it swallows taps and gives no click.
 class button : public widget {
 public:

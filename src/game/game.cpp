@@ -9,12 +9,14 @@
 #include "common/debug.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
+#include "engine/widgets.h"
 #include "game/scene_definitions.h"
 #include "model/changes_notifier_helper.h"
 #include "screens/widgets/info_button_controller.h"
 #include "screens/widgets/number_components.h"
 #include "services/local/local_services.h"
 #include "shop/shop_bridge.h"
+#include "ui/sounder2.h"
 #include "ui/ui_components.h"
 
 namespace velmora {
@@ -43,6 +45,7 @@ void install_hooks()
     engine::process_wide<model_reports>();
     engine::process_wide<shop_bridge>();
     engine::process_wide<player_settings>();
+    engine::on_refused_press([] { sounder2::instance().play_refusal(); });
 }
 
 // The components that layouts place by name.

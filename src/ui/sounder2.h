@@ -20,6 +20,7 @@ public:
     void play_button_click() { play(m_button_click); }
     void play_upgrade_button_click() { play(m_upgrade_button); }
     void play_villain_upgrade_button_click() { play(m_villain_button); }
+    void play_refusal() { play(m_refused); }
     void play_random_energy();
 
     using sound_manager::enable_music;
@@ -39,6 +40,7 @@ public:
     engine::audio_clip m_black_hole{"sounds/black_hole"};
     engine::audio_clip m_upgrade_button{"sounds/upgrade_button"};
     engine::audio_clip m_villain_button{"sounds/villain_button"};
+    engine::audio_clip m_refused{"sounds/refused"};
 };
 
 } // namespace velmora

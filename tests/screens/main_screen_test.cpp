@@ -55,7 +55,8 @@ TEST_F(main_screen, a_disaster_is_run_levelled_and_bought_by_taps)
     player().tap(row(1, "m_notactive_buy_button"));
     player().tap(row(0, "m_run_button"));
     player().tap(row(0, "m_run_button"));
-    EXPECT_THAT(sounds, ElementsAre("sounds/quenvate")) << "refused taps are silent";
+    EXPECT_THAT(sounds, ElementsAre("sounds/refused", "sounds/refused", "sounds/quenvate"))
+        << "a refused tap answers with a sound of its own, and a second run while one goes on with none";
     player().wait(1.1);
     EXPECT_EQ(player().text("m_energy_info_button/m_number"), "1");
 

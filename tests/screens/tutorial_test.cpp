@@ -1,3 +1,4 @@
+#include "engine/audio.h"
 #include "engine/probe.h"
 #include "model/live.h"
 #include "model/logic.h"
@@ -119,6 +120,21 @@ TEST_F(tutorial_test, unleashing_the_second_disaster_before_the_goal_ends_the_sa
     ASSERT_TRUE(live::disaster(1).active);
     EXPECT_TRUE(shows(ok_button)) << "the next hint comes at once";
     EXPECT_EQ(step(), 3);
+}
+
+// What cannot be used yet answers a tap with motion and sound: a button elsewhere, and a tab that is locked.
+TEST_F(tutorial_test, a_tap_beside_what_it_points_at_is_refused_aloud)
+{
+    start();
+    play("await hand\nwait 1");
+    std::vector<std::string> sounds;
+    auto const listening = engine::on_clip_played().connect([&](auto const& clip) { sounds.push_back(clip.path); });
+    for (auto const* elsewhere : {"m_menu_button", "m_upgrades_button"}) {
+        sounds.clear();
+        tap_at(player(), centre_of(elsewhere));
+        EXPECT_THAT(sounds, testing::ElementsAre("sounds/refused")) << elsewhere;
+    }
+    EXPECT_FALSE(shows("menu_controller"));
 }
 
 TEST_F(tutorial_test, double_and_stray_taps_change_nothing)

@@ -27,6 +27,8 @@ def effects():
             peak=0.5,
             tail=0.3,
         ),
+        # Two dull knocks, falling: a button that cannot be used yet.
+        "refused": effect(run("D4 C4", 0, 0.07, 0.09, WOOD) + [(0, 0.4, glide("D3", "C3", 0.08))], peak=0.26),
         "upgrade_button": effect(run("G4 C5 G5", 0, 0.05, 0.3, GLASS), peak=0.38, tail=0.15),
         "villain_button": effect(
             run("A3 C4 E4", 0, 0.08, 0.22, HOLLOW) + run("A4", 0.27, 0, 0.5, HARP), peak=0.45, tail=0.25

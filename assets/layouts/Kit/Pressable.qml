@@ -1,4 +1,5 @@
 import QtQuick
+import Engine
 
 // The base of every button: its items dip under the finger and spring back, while its touch area stays put.
 MouseArea {
@@ -12,8 +13,13 @@ MouseArea {
     implicitHeight: Theme.touchSize
     cursorShape: interactable ? Qt.PointingHandCursor : Qt.ArrowCursor
 
-    // A button that cannot be used yet still answers the finger: it shakes its head.
-    onPressed: if (!interactable) refusal.restart()
+    // A button that cannot be used yet still answers the finger: it shakes its head, and the game makes a sound.
+    onPressed: {
+        if (interactable)
+            return
+        refusal.restart()
+        Stage.refuse()
+    }
 
     Item {
         id: face

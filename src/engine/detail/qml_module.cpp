@@ -6,6 +6,7 @@
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/texts.h"
+#include "engine/widgets.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -59,6 +60,11 @@ void recolour(QImage& image, QColor const& tint, bool grey)
 }
 
 } // namespace
+
+void detail::stage_facts::refuse() const
+{
+    refuse_press();
+}
 
 double detail::stage_facts::smallest_pixels()
 {

@@ -30,6 +30,8 @@ class stage_facts : public QObject {
 public:
     static stage_facts* create(QQmlEngine*, QJSEngine*);
     double scale() const { return m_scale; }
+    // A button that cannot be used yet was pressed.
+    Q_INVOKABLE void refuse() const;
     static double smallest_pixels();
 
 Q_SIGNALS:

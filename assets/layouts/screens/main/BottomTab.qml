@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import Engine
 
 // One tab of the bottom panel. Its icon rises while its window is open.
 Item {
@@ -57,12 +58,15 @@ Item {
             ChangesBadge { changesName: root.changesName }
         }
     }
-    // A locked tab still answers the finger: its lock rattles.
+    // A locked tab still answers the finger, as any button that cannot be used yet: its lock rattles.
     Blocker {
         id: blocked
         objectName: "m_blocked"
 
-        onPressed: rattle.restart()
+        onPressed: {
+            rattle.restart()
+            Stage.refuse()
+        }
 
         Rectangle { anchors { fill: parent; topMargin: 1 } color: Theme.alpha(Theme.well, 0.78) }
         Sprite { id: lock; x: 26; y: 19; size: 22; sprite: "ui/lock"; tint: Theme.muted }

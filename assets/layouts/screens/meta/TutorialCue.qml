@@ -1,5 +1,6 @@
 import QtQuick
 import Kit
+import Engine
 
 // The guide's note. While it is `pointing`, all but the spotlight is dimmed and the note stands beyond the hand;
 // otherwise it waits in the room that the header keeps for the crystal balances.
@@ -16,10 +17,13 @@ Item {
     readonly property real spotCentre: spot.y + spot.height / 2
     readonly property real noteY: spotCentre < height * 0.6 ? spot.y + spot.height + handRoom : spotCentre - noteGap - note.height
 
-    // Shakes the note and flashes the spotlight when a tap misses it.
+    // Shakes the note, flashes the spotlight and makes the sound of a refused button when a tap misses the spotlight,
+    // or lands anywhere while the note only waits.
     function nudge(at) {
-        if (visible && pointing && !hole.contains(mapToItem(hole, at.x, at.y)))
-            refusal.restart()
+        if (!visible || pointing && hole.contains(mapToItem(hole, at.x, at.y)))
+            return
+        refusal.restart()
+        Stage.refuse()
     }
 
     anchors.fill: parent
