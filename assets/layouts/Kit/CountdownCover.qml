@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Engine
 
 // Lies over a button, as its sibling, and keeps it from being pressed for the first seconds after it appears.
 Item {
@@ -10,6 +11,12 @@ Item {
 
     Blocker {
         objectName: "m_blocker"
+
+        // A tap before the count ends is refused as on any button that cannot be used yet.
+        onPressed: {
+            refusal.restart()
+            Stage.refuse()
+        }
 
         Panel { anchors.fill: parent; color: Theme.well }
         Shape {
@@ -31,6 +38,7 @@ Item {
                 PathAngleArc { centerX: 18; centerY: 18; radiusX: 16; radiusY: 16; startAngle: -90; sweepAngle: 360 * ring.fill }
             }
         }
-        Heading { objectName: "m_counter_text"; anchors.fill: parent }
+        Heading { objectName: "m_counter_text"; anchors.fill: parent; transform: Translate { id: nudge } }
+        HeadShake { id: refusal; target: nudge }
     }
 }

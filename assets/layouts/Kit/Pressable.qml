@@ -29,12 +29,5 @@ MouseArea {
 
         Behavior on scale { NumberAnimation { duration: 110; easing.type: Easing.OutBack } }
     }
-    SequentialAnimation {
-        id: refusal
-
-        NumberAnimation { target: nudge; property: "x"; to: 5; duration: 40; easing.type: Easing.OutQuad }
-        NumberAnimation { target: nudge; property: "x"; to: -5; duration: 80; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: nudge; property: "x"; to: 3; duration: 70; easing.type: Easing.InOutQuad }
-        NumberAnimation { target: nudge; property: "x"; to: 0; duration: 60; easing.type: Easing.InQuad }
-    }
+    HeadShake { id: refusal; target: nudge }
 }

@@ -69,7 +69,7 @@ Item {
         }
 
         Rectangle { anchors { fill: parent; topMargin: 1 } color: Theme.alpha(Theme.well, 0.78) }
-        Sprite { id: lock; x: 26; y: 19; size: 22; sprite: "ui/lock"; tint: Theme.muted }
+        Sprite { id: lock; x: Math.round((parent.width - size) / 2); y: 19; size: 22; sprite: "ui/lock"; tint: Theme.muted }
         SequentialAnimation {
             id: rattle
 
