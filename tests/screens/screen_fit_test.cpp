@@ -35,6 +35,15 @@ void expect_nothing_covered(std::string const& where)
     EXPECT_TRUE(covered.empty()) << where << ", covered:\n" << lines(covered);
 }
 
+// Every text fits its box, lies clear of everything else, and is drawn large enough to read.
+void expect_readable(std::string const& where)
+{
+    EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << where;
+    expect_nothing_covered(where);
+    auto const small = engine::probe::texts_smaller_than(engine::smallest_text_pixels);
+    EXPECT_TRUE(small.empty()) << where << ", too small:\n" << lines(small);
+}
+
 // The longest numbers of the game fit wherever they are shown: in a new game, near the largest amounts, in each
 // universe and in both notations, on the main screen and in every window that its bars open.
 class screen_fit : public quiet_game, public testing::WithParamInterface<screen_fit_case> {
@@ -42,10 +51,7 @@ protected:
     void expect_all_texts_fit(std::string const& where)
     {
         player().wait(0.5);
-        EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << where;
-        expect_nothing_covered(where);
-        auto const small = engine::probe::texts_smaller_than(engine::smallest_text_pixels);
-        EXPECT_TRUE(small.empty()) << where << ", too small:\n" << lines(small);
+        expect_readable(where);
     }
 };
 
@@ -103,22 +109,29 @@ TEST_F(quiet_game, nothing_covers_anything_in_windows_that_follow_a_story)
 {
     set_remote("use_connect_account", "true");
     set_remote("show_offer_on_start", "false");
-    set_save(R"({"common": {"tutorial_step": 5, "sessions_count": 5}})");
-    start();
-    press("m_profit_boost_button");
-    press("m_show_ad_button");
-    player().await("common_congrats");
-    player().wait(0.5);
-    expect_nothing_covered("after a boost ad");
-    press("common_congrats");
-    press("m_close_button");
+    for (auto const& [width, height] : window_sizes) {
+        auto const size = fmt::format(" at {}x{}", width, height);
+        options.game.engine.profile = fmt::format("{}/{}x{}", folder.path(), width, height);
+        options.game.engine.width = width;
+        options.game.engine.height = height;
+        set_save(R"({"common": {"tutorial_step": 5, "sessions_count": 5}})");
+        start();
+        press("m_profit_boost_button");
+        press("m_show_ad_button");
+        player().await("common_congrats");
+        player().wait(0.5);
+        expect_readable("after a boost ad" + size);
+        press("common_congrats");
+        press("m_close_button");
 
-    press("m_menu_button");
-    player().wait(0.5);
-    expect_nothing_covered("menu");
-    press("m_settings_button");
-    player().wait(0.5);
-    expect_nothing_covered("settings");
+        press("m_menu_button");
+        player().wait(0.5);
+        expect_readable("menu" + size);
+        press("m_settings_button");
+        player().wait(0.5);
+        expect_readable("settings" + size);
+        quit();
+    }
 }
 
 // Without villains the run-all button shows, and no row's price may lie under it, at the top or at the end.

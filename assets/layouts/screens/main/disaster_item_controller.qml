@@ -41,7 +41,7 @@ Item {
             Sprite { objectName: "m_icon"; x: 9; y: 3; size: 62 }
             Rectangle {
                 objectName: "m_level_progress_back"
-                x: 4; y: 61; width: 74; height: 18
+                x: 2; y: 61; width: 78; height: 18
                 radius: 9
 
                 RowFill { objectName: "m_level_progress" }
