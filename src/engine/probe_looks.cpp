@@ -3,7 +3,10 @@
 #include "engine/probe.h"
 
 #include <QFont>
+#include <algorithm>
 #include <fmt/format.h>
+#include <optional>
+#include <vector>
 
 // The probe's judgements of how the screen looks: what covers what, and how small its texts are drawn.
 namespace engine::probe {

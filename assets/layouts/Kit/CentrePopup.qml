@@ -37,14 +37,14 @@ Item {
     Item {
         readonly property real needed: height + root.overhang + (root.tapToContinue ? 88 : 24)
 
-        opacity: backdrop.covered ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 200 } }
-
         x: Math.round((root.width - width) / 2)
         y: Math.round((root.height - height + root.overhang * scale) / 2)
         width: root.windowWidth
         height: stack.y + stack.height + 22
         scale: Math.min(1, root.height / needed)
+        opacity: backdrop.covered ? 0 : 1
+
+        Behavior on opacity { NumberAnimation { duration: 200 } }
 
         Blocker {
             objectName: "m_window"

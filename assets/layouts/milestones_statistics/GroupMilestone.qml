@@ -23,7 +23,7 @@ Item {
                 height: 30
 
                 IconLabel { width: parent.width - 100; height: parent.height; icon: "icons/all_disasters"; iconSize: 30; textKey: "ACHIEVEMENTS_ALL_DISASTERS"; size: 17; centered: false }
-                Tag { objectName: "m_unlocked"; x: arrow.x - width - 8; anchors.verticalCenter: parent.verticalCenter; size: Theme.smallestSize }
+                Tag { objectName: "m_unlocked"; x: arrow.x - width - 8; anchors.verticalCenter: parent.verticalCenter; size: Math.max(13, Theme.smallestSize) }
                 Sprite { id: arrow; x: parent.width - width; anchors.verticalCenter: parent.verticalCenter; sprite: "ui/arrow_right"; size: 16; tint: Theme.muted }
             }
             BodyText { objectName: "m_goal_desc"; size: 15; centered: false; visible: text !== "" }

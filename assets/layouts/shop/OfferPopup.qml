@@ -46,7 +46,7 @@ CentrePopup {
             border.width: 3
 
             Heading { objectName: "m_discount_percentage"; y: 16; width: parent.width; size: Theme.titleSize }
-            Heading { x: 10; y: 44; width: parent.width - 2 * x; size: Theme.smallestSize; textKey: "SHOP_OFF" }
+            Heading { x: 10; y: 44; width: parent.width - 2 * x; size: Math.max(13, Theme.smallestSize); textKey: "SHOP_OFF" }
         }
     }
     Content {

@@ -10,7 +10,7 @@ OfferPopup {
         objectName: "m_first_time_image"
         x: 12
         y: -9
-        size: Theme.smallestSize
+        size: Math.max(13, Theme.smallestSize)
         textKey: "SHOP_FIRST_TIME"
         font.capitalization: Font.AllUppercase
     }

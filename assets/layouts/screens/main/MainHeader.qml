@@ -76,7 +76,7 @@ Item {
 
         Panel { anchors.fill: parent; color: Theme.alpha(Theme.panel, 0.85) }
         Sprite { x: 8; y: 4; size: 50; sprite: "icons/shop" }
-        Heading { x: 3; y: 55; width: 60; size: Theme.smallestSize; textKey: "MAIN_SHOP" }
+        Heading { x: 3; y: 55; width: 60; size: Math.max(13, Theme.smallestSize); textKey: "MAIN_SHOP" }
         ChangesBadge { changesName: "shop" }
     }
 

@@ -6,6 +6,9 @@ import Kit
 Item {
     id: root
 
+    // A row of a narrow window sets its small texts in the narrower regular face, so that they keep their size.
+    readonly property bool roomy: width >= 430
+
     objectName: "disaster_item_controller"
     width: parent.cellWidth
     height: 84
@@ -45,15 +48,15 @@ Item {
                 radius: 9
 
                 RowFill { objectName: "m_level_progress" }
-                Heading { objectName: "m_level"; x: 2; width: parent.width - 4; height: parent.height; size: Theme.smallestSize; bold: false }
+                Heading { objectName: "m_level"; x: 2; width: parent.width - 4; height: parent.height; size: Theme.smallestSize; bold: root.roomy }
             }
 
-            // A long name takes the regular face and a second line where a narrow window leaves it little room.
+            // A long name takes a second line where a narrow window leaves it little room.
             Label {
                 objectName: "m_name"
                 x: 84; y: 2; width: timeLeft.x - x - 4; height: 32
                 size: 15
-                bold: root.width >= 430
+                bold: root.roomy
                 wrapMode: Text.Wrap
                 maximumLineCount: 2
                 lineHeight: 0.82
@@ -135,7 +138,7 @@ Item {
                     spacing: 3
 
                     Sprite { y: 4; size: 20; sprite: "icons/speed_boost" }
-                    Heading { objectName: "m_boost_multiplier"; width: implicitWidth; height: parent.height; size: Theme.smallestSize }
+                    Heading { objectName: "m_boost_multiplier"; width: implicitWidth; height: parent.height; size: Math.max(13, Theme.smallestSize) }
                     Sprite { objectName: "m_boost_off"; y: 7; size: 14; sprite: "ui/video"; tint: Theme.gold }
                 }
             }
@@ -161,7 +164,7 @@ Item {
                     x: 3; y: Math.round((parent.height - 3 - height) / 2); width: parent.width - 6
                     spacing: -1
 
-                    Heading { objectName: "m_upgrade_multiplier"; size: Theme.smallestSize; color: upgradeButton.textColor }
+                    Heading { objectName: "m_upgrade_multiplier"; size: Math.max(13, Theme.smallestSize); color: upgradeButton.textColor }
                     NumberWithName {
                         objectName: "m_upgrade_price2"
                         icon: "inline/energy"
