@@ -2,8 +2,8 @@ import QtQuick
 import Kit
 
 // What a disaster yields, across its cycle bar; a long one goes on a second line. In the narrow bar of a small window
-// it takes the regular face, and a third line when it needs one, rather than shrink. The first line leaves room for the unit, so that
-// a line never ends on the slash of "/ sec".
+// it takes the regular face, and a third line when it needs one, rather than shrink. The first line leaves room for
+// the unit, so that a line never ends on the slash of "/ sec".
 Heading {
     id: root
 
