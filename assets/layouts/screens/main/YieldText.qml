@@ -8,8 +8,10 @@ Heading {
     id: root
 
     readonly property bool lengthy: text.length > 24
+    readonly property bool narrowLong: lengthy && Theme.smallestSize > 12
 
-    anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+    // Three lines in the narrow bar of a small window reach a little over its lower rim.
+    anchors { fill: parent; leftMargin: 4; rightMargin: 4; bottomMargin: narrowLong ? -5 : 0 }
     size: lengthy ? Math.max(14, Theme.smallestSize) : 16
     bold: !lengthy || width >= 180
     lineHeight: lineCount > 2 ? 0.76 : 0.92
