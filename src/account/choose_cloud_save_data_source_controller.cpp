@@ -32,11 +32,6 @@ std::shared_ptr<save_data> read_document(std::string const& json)
     }
 }
 
-void mark_as_synced(save_data& document)
-{
-    document.cloud_save_data = {.enabled = true, .last_sync_time = network_time::instance().get_time()};
-}
-
 // The running game plays on with the old document, so saving stays off once this has succeeded.
 bool replace_local_save(save_data const& document)
 {
@@ -59,6 +54,8 @@ routine choose_cloud_save_data_source_controller::show_and_wait(
 {
     begin_showing();
     m_on_ready = std::move(on_ready);
+    m_shown_update_time = cloud_data.meta_data.last_update_time;
+    m_shown_device_id = cloud_data.device_id;
     m_error_text.set_active(false);
     show_summaries(cloud_data.meta_data);
     bind_click(m_use_cloud_button, [&] { use_cloud(cloud_data.json_save_data); });
@@ -78,6 +75,16 @@ void choose_cloud_save_data_source_controller::show_summaries(cloud_save_service
     m_cloud_data_need_update_desc.set(needs_update ? "Update the app to use cloud save!" : "");
     m_cloud_data_text.set_active(!needs_update);
     m_use_cloud_button.set_active(!needs_update);
+}
+
+// Either choice settles the copy that was shown, so later uploads may replace it, but not one written after it.
+void choose_cloud_save_data_source_controller::mark_as_synced(save_data& document) const
+{
+    auto& cloud = document.cloud_save_data;
+    cloud.enabled = true;
+    cloud.last_sync_time = network_time::instance().get_time();
+    cloud.known_update_time = m_shown_update_time;
+    cloud.known_device_id = m_shown_device_id;
 }
 
 void choose_cloud_save_data_source_controller::show_error(std::string const& key)

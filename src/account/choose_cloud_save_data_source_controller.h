@@ -17,6 +17,7 @@ public:
 
 private:
     void show_summaries(cloud_save_service_interface::meta_data_t const& cloud);
+    void mark_as_synced(save_data& document) const;
     void show_error(std::string const& key);
     void use_cloud(std::string const& json_save_data);
     void confirm_use_local();
@@ -29,6 +30,8 @@ private:
     engine::text m_cloud_data_need_update_desc = child("m_cloud_data_need_update_desc");
     engine::text m_error_text = child("m_error_text");
     cloud_sync::result_callback m_on_ready;
+    date_time m_shown_update_time;
+    std::string m_shown_device_id;
 };
 
 } // namespace velmora

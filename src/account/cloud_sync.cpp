@@ -8,8 +8,10 @@
 #include "common/helpers.h"
 #include "common/localization.h"
 #include "model/live.h"
+#include "online/cloud_save_service_interface.h"
 #include "ui/common_congrats.h"
 #include "ui/screen_directory.h"
+#include "ui/yes_no_dialog.h"
 
 namespace velmora::cloud_sync {
 
@@ -24,6 +26,45 @@ task<bool> make_first_copy()
     set_enabled(true);
     application::instance().subscribe_on_user_data_change();
     co_return true;
+}
+
+// Nobody can load a copy that cannot be read, but the player hears of it before it is replaced. Declining leaves
+// cloud saving off, as at a sign-in, so that nothing asks again unbidden.
+task<outcome> replace_damaged_copy()
+{
+    if (!co_await screen_directory::instance->m_yes_no_dialog->ask(localization::localize("CLOUD_COPY_DAMAGED"))) {
+        set_enabled(false);
+        co_return outcome::declined;
+    }
+    co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
+}
+
+// The account's copy decides what happens: a readable one is set beside the local save for the player to choose,
+// and without one the local save becomes the first copy, where that is allowed.
+task<outcome> settle(result_callback on_chosen, bool may_create)
+{
+    scoped_fence const fence;
+    auto const downloaded = co_await application::instance().m_cloud_save_service_interface->download_save_data();
+    if (!downloaded.ok()) {
+        debug::error("The cloud copy could not be downloaded: " + downloaded.error());
+        co_return outcome::failed;
+    }
+
+    auto const& copy = downloaded.value();
+    debug::error("download_save_data finished:" + to_text(copy.has_value()));
+    if (!screen_directory::instance)
+        co_return outcome::failed;
+    if (copy && !copy->damaged) {
+        auto const& choice = screen_directory::instance->m_choose_cloud_save_data_source_controller;
+        routine_runner::execute(choice->show_and_wait(*copy, std::move(on_chosen)));
+        co_return outcome::player_is_choosing;
+    }
+    fence.destroy();
+    if (copy)
+        co_return co_await replace_damaged_copy();
+    if (!may_create)
+        co_return outcome::failed;
+    co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
 }
 
 } // namespace
@@ -49,25 +90,19 @@ task<outcome> connect(result_callback on_chosen)
 {
     // A switch left on by an earlier account would let the periodic upload overwrite this account's copy unasked.
     set_enabled(false);
+    co_return co_await settle(std::move(on_chosen), true);
+}
 
-    scoped_fence const fence;
-    auto const downloaded = co_await application::instance().m_cloud_save_service_interface->download_save_data();
-    if (!downloaded.ok()) {
-        debug::error("The cloud copy could not be downloaded: " + downloaded.error());
-        co_return outcome::failed;
-    }
+task<outcome> settle_refused_upload(result_callback on_chosen)
+{
+    // The copy was there a moment ago; if it has gone since, its account was deleted and may not be made anew.
+    co_return co_await settle(std::move(on_chosen), false);
+}
 
-    auto const& copy = downloaded.value();
-    debug::error("download_save_data finished:" + to_text(copy.has_value()));
-    if (!screen_directory::instance)
-        co_return outcome::failed;
-    if (copy) {
-        auto const& choice = screen_directory::instance->m_choose_cloud_save_data_source_controller;
-        routine_runner::execute(choice->show_and_wait(*copy, std::move(on_chosen)));
-        co_return outcome::player_is_choosing;
-    }
-    fence.destroy();
-    co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
+bool needs_player(std::string const& refusal)
+{
+    return refusal == cloud_save_service_interface::newer_copy_elsewhere
+        || refusal == cloud_save_service_interface::damaged_copy;
 }
 
 task<bool> upload(bool allow_creation)

@@ -8,7 +8,7 @@
 // The steps of cloud saving that the account screens share. Each of the tasks blocks input while it runs.
 namespace velmora::cloud_sync {
 
-enum class outcome { enabled, player_is_choosing, failed };
+enum class outcome { enabled, player_is_choosing, declined, failed };
 
 // Is told whether what the player chose has been carried out.
 using result_callback = std::function<void(bool succeeded)>;
@@ -19,8 +19,15 @@ void set_enabled(bool enabled);
 std::string synced_ago_text();
 
 // Starts cloud saving for the account that is signed in. Without a cloud copy it makes one; with one it opens the
-// choice between the two, which later calls `on_chosen`. Cloud saving stays off until then.
+// choice between the two, which later calls `on_chosen`. Cloud saving stays off until then. A copy that cannot be
+// read is replaced once the player agrees.
 task<outcome> connect(result_callback on_chosen);
+
+// For an upload that was refused because only the player can say which copy to keep: asks as `connect` does, but
+// never makes a copy.
+task<outcome> settle_refused_upload(result_callback on_chosen);
+// Whether an upload was refused for that reason.
+bool needs_player(std::string const& refusal);
 
 // Writes the live document over the cloud copy.
 task<bool> upload(bool allow_creation);

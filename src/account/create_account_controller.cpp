@@ -24,7 +24,7 @@ routine create_account_controller::sign_up()
     // The account exists even if its first copy does not, and its popup offers another try.
     close();
     routine_runner::execute(screen_directory::instance->m_account_controller->show_and_wait());
-    cloud_sync::tell_if_failed(outcome == cloud_sync::outcome::enabled);
+    cloud_sync::tell_if_failed(outcome != cloud_sync::outcome::failed);
 }
 
 } // namespace velmora

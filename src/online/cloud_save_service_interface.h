@@ -33,11 +33,19 @@ public:
     struct download_result {
         meta_data_t meta_data;
         std::string json_save_data;
+        std::string device_id;
+        // The copy exists, but neither it nor the save document in it can be read: the rest is then empty.
+        bool damaged = false;
     };
+
+    // Why an upload that may not create the copy was refused when only the player can say what is to be kept.
+    static constexpr char newer_copy_elsewhere[] = "another device has written the cloud copy since";
+    static constexpr char damaged_copy[] = "the cloud copy cannot be read";
 
     virtual ~cloud_save_service_interface() = default;
 
-    // Refused without a real account, while saving is off, and, unless creation is allowed, without a cloud copy.
+    // Refused without a real account, while saving is off, and, unless creation is allowed, without a cloud copy or
+    // with one that this device has not seen.
     virtual services::reply<> upload_save_data(std::shared_ptr<save_data> data, bool allow_creation) = 0;
     // Having no cloud copy is not a failure: the value is then empty.
     virtual services::reply<std::optional<download_result>> download_save_data() = 0;

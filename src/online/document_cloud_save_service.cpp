@@ -54,6 +54,30 @@ cloud_document_data to_cloud_document(save_data const& data)
     return document;
 }
 
+// Another device's copy that this one has not seen holds progress that an upload would lose. The stamps of two
+// devices need not agree, so a copy counts as newer whenever it is not the one this device knows.
+std::optional<std::string> why_not_replace(std::string const& stored, cloud_save_data const& known)
+{
+    cloud_meta_data summary;
+    try {
+        summary = cloud_document_data::from_json(stored).meta_data;
+    } catch (std::exception const& error) {
+        debug::error(format_text("The cloud document cannot be read: {0}", error.what()));
+        return cloud_save_service_interface::damaged_copy;
+    }
+    bool const is_known
+        = summary.device_id == known.known_device_id && summary.last_update_time == known.known_update_time;
+    if (summary.device_id == engine::device::id() || is_known)
+        return std::nullopt;
+    return cloud_save_service_interface::newer_copy_elsewhere;
+}
+
+void remember_copy(save_data& data, date_time update_time)
+{
+    data.cloud_save_data.known_update_time = update_time;
+    data.cloud_save_data.known_device_id = engine::device::id();
+}
+
 engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool allow_creation)
 {
     auto& app = application::instance();
@@ -70,6 +94,8 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
             co_return failure{existing.error()};
         if (!existing.value())
             co_return failure{"no user"};
+        if (auto const refusal = why_not_replace(*existing.value(), data->cloud_save_data))
+            co_return failure{*refusal};
         // Meanwhile the player may have given this document up for the cloud's, or begun to delete the account.
         if (!app.saving_allowed)
             co_return failure{saving_is_off};
@@ -86,9 +112,24 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
     auto const written = co_await documents().set(path, to_cloud_document(*data).to_json());
     if (written.ok()) {
         debug::error("saved to server: " + to_text(true));
+        remember_copy(*data, now);
+        remember_copy(*app.data, now);
         app.save();
     }
     co_return written;
+}
+
+// Empty when the document, or the save document in it, cannot be read: such a copy is of no use to anyone.
+std::optional<cloud_document_data> read_copy(std::string const& stored)
+{
+    try {
+        auto document = cloud_document_data::from_stored_json(stored);
+        save_data_json_serializer::deserialize(document.data);
+        return document;
+    } catch (std::exception const& error) {
+        debug::error(format_text("The cloud copy cannot be read: {0}", error.what()));
+        return std::nullopt;
+    }
 }
 
 engine::task<services::result<std::optional<download_result>>> download()
@@ -103,11 +144,14 @@ engine::task<services::result<std::optional<download_result>>> download()
         co_return {};
     }
 
-    auto document = cloud_document_data::from_stored_json(*stored.value());
-    if (document.meta_data.is_data_compressed)
-        debug::log("decompressed:" + document.data);
+    auto document = read_copy(*stored.value());
+    if (!document)
+        co_return std::optional(download_result{.damaged = true});
+    if (document->meta_data.is_data_compressed)
+        debug::log("decompressed:" + document->data);
     debug::log("get ok");
-    co_return std::optional(download_result{document.meta_data, std::move(document.data)});
+    auto const& summary = document->meta_data;
+    co_return std::optional(download_result{summary, std::move(document->data), summary.device_id});
 }
 
 bool is_from_other_device(std::string const& json)

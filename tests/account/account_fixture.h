@@ -30,11 +30,17 @@ protected:
 
     void start_phone(int power_crystals)
     {
-        options.game.engine.profile = folder.path() + "/phone_" + std::to_string(power_crystals);
         set_save(R"({"system": {"policy_accepted": true}, "common": {"tutorial": false}})");
+        reopen_phone(power_crystals);
+        data().common.power_crystals = power_crystals;
+    }
+
+    // Launches a phone that was started before, on what it stored.
+    void reopen_phone(int first_power_crystals)
+    {
+        options.game.engine.profile = folder.path() + "/phone_" + std::to_string(first_power_crystals);
         start();
         play("wait 1");
-        data().common.power_crystals = power_crystals;
     }
 
     void start_connected_phone()
@@ -93,6 +99,10 @@ protected:
     {
         auto const copy = local().documents().peek(cloud_path());
         return copy ? std::optional(cloud_document_data::from_json(*copy).meta_data.power_crystals) : std::nullopt;
+    }
+    int cloud_mind_crystals()
+    {
+        return cloud_document_data::from_json(local().documents().peek(cloud_path()).value()).meta_data.mind_crystals;
     }
 
     void edit_cloud_copy(std::function<void(cloud_document_data&)> const& edit)

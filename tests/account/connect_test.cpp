@@ -184,26 +184,19 @@ TEST_F(connect_test, a_switch_left_on_never_overwrites_the_copy_of_the_account_t
     EXPECT_EQ(cloud_save(), first_save);
 }
 
-TEST_F(connect_test, a_cloud_copy_that_cannot_be_read_or_stored_leaves_the_local_save_and_the_choice)
+// A copy that cannot be read is not offered at all: see cloud_conflict_test.
+TEST_F(connect_test, a_cloud_copy_that_cannot_be_stored_leaves_the_local_save_and_the_choice)
 {
-    auto const expect_refusal = [this] {
-        press("m_use_cloud_button");
-        EXPECT_TRUE(sees(std::string(conflict) + "/m_error_text"));
-        EXPECT_FALSE(sees("restart_app_required_controller"));
-        EXPECT_TRUE(application::instance().saving_allowed);
-        EXPECT_EQ(stored_save(), second_save);
-    };
     start_second_phone();
     sign_in_with_google();
     engine::preferences::refuse_writes(true);
-    expect_refusal();
+    press("m_use_cloud_button");
+    EXPECT_TRUE(sees(std::string(conflict) + "/m_error_text"));
+    EXPECT_FALSE(sees("restart_app_required_controller"));
+    EXPECT_TRUE(application::instance().saving_allowed);
+    EXPECT_EQ(stored_save(), second_save);
     engine::preferences::refuse_writes(false);
 
-    edit_cloud_copy([](auto& copy) { copy.data = R"({"common": )"; });
-    restart();
-    open(screens().m_connect_account_controller);
-    press("m_enable_cloud_save_button");
-    expect_refusal();
     keep_local_save();
     EXPECT_EQ(cloud_save(), second_save);
 }

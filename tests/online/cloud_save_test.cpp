@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/cloud_backend.h"
 #include "app/network_time.h"
+#include "engine/device.h"
 #include "engine/preferences.h"
 #include "model/config.h"
 #include "model/save/save_data.h"
@@ -133,7 +134,7 @@ TEST_F(cloud_save_test, an_upload_carries_later_changes_and_outlives_a_universe_
     EXPECT_EQ(ordered_json::parse(engine::preferences::get(save_data::key_name))["common"]["power_crystals"], 77);
 }
 
-TEST_F(cloud_save_test, no_copy_is_an_empty_download_and_a_damaged_one_is_a_failure)
+TEST_F(cloud_save_test, no_copy_is_an_empty_download_and_a_damaged_one_is_marked_as_such)
 {
     start_signed_in();
     EXPECT_FALSE(wait_for(cloud().download_save_data()).value());
@@ -143,14 +144,79 @@ TEST_F(cloud_save_test, no_copy_is_an_empty_download_and_a_damaged_one_is_a_fail
     for (char const* damage : {R"({"data": null})", R"({"data": 5})", R"({"meta_data": []})",
              R"({"meta_data": {"worlds_count": 1e300}})", R"({"meta_data": {"mind_crystals": 18446744073709551615}})",
              R"({"meta_data": {"last_update_time": "noon"}})", R"({"meta_data": {"is_data_compressed": true}})",
-             R"({"meta_data": {"is_data_compressed": true}, "data": "////"})"}) {
+             R"({"meta_data": {"is_data_compressed": true}, "data": "////"})", R"({"data": "{\"common\": "})",
+             R"({"data": "[1, 2]"})"}) {
         auto damaged = sound;
         damaged.merge_patch(ordered_json::parse(damage));
         local().documents().put(path(), damaged.dump());
-        EXPECT_FALSE(wait_for(cloud().download_save_data()).ok()) << damage;
+        auto const copy = wait_for(cloud().download_save_data()).value();
+        ASSERT_TRUE(copy) << damage;
+        EXPECT_TRUE(copy->damaged) << damage;
+        EXPECT_EQ(copy->json_save_data, "") << damage;
     }
+    local().documents().put(path(), "{damaged");
+    EXPECT_TRUE(wait_for(cloud().download_save_data()).value()->damaged);
+    local().calls().fail("documents.get");
+    EXPECT_FALSE(wait_for(cloud().download_save_data()).ok());
+    local().calls().restore("documents.get");
     cloud_backend::sign_out();
     EXPECT_FALSE(wait_for(cloud().download_save_data()).ok());
+}
+
+TEST_F(cloud_save_test, an_upload_replaces_only_a_copy_that_this_device_wrote_or_has_seen)
+{
+    constexpr auto newer = cloud_save_service_interface::newer_copy_elsewhere;
+    constexpr auto damaged = cloud_save_service_interface::damaged_copy;
+    constexpr auto early = "2027-01-15T07:00:00Z";
+    constexpr auto late = "2027-01-15T09:00:00Z";
+    struct row {
+        std::string writer;
+        char const* stamp;
+        // What this device last saw in the cloud.
+        std::string known_writer;
+        char const* known_stamp;
+        char const* refusal;
+    };
+    start_signed_in();
+    wait_for(upload(true));
+    auto const me = engine::device::id();
+    auto const sound = stored();
+    for (auto const& [writer, stamp, known_writer, known_stamp, refusal] : {
+             row{me, late, "another phone", early, nullptr},
+             row{"another phone", late, "another phone", late, nullptr},
+             row{"another phone", late, "", "0001-01-01T00:00:00", newer},
+             row{"another phone", late, "another phone", early, newer},
+             row{"another phone", early, me, late, newer},
+             row{"another phone", late, "a third phone", late, newer},
+         }) {
+        auto copy = sound;
+        copy["meta_data"]["device_id"] = writer;
+        copy["meta_data"]["last_update_time"] = stamp;
+        local().documents().put(path(), copy.dump());
+        auto& cloud_record = data().cloud_save_data;
+        cloud_record.known_device_id = known_writer;
+        cloud_record.known_update_time = date_time::parse_iso8601(known_stamp).value();
+        auto const stamp_before = cloud_record.last_sync_time;
+
+        auto const uploaded = wait_for(upload(false));
+        auto const shown = writer + " at " + stamp;
+        if (refusal) {
+            EXPECT_EQ(uploaded.error(), refusal) << shown;
+            EXPECT_EQ(stored(), copy) << shown;
+            EXPECT_EQ(cloud_record.last_sync_time, stamp_before) << shown;
+            continue;
+        }
+        ASSERT_TRUE(uploaded.ok()) << shown;
+        EXPECT_EQ(stored()["meta_data"]["device_id"], me) << shown;
+        EXPECT_EQ(cloud_record.known_device_id, me) << shown;
+        EXPECT_EQ(cloud_record.known_update_time, cloud_record.last_sync_time) << shown;
+        EXPECT_EQ(stored()["meta_data"]["last_update_time"], saved_stamp()) << shown;
+    }
+    for (char const* unreadable : {"{damaged", R"({"meta_data": 5, "data": ""})"}) {
+        local().documents().put(path(), unreadable);
+        EXPECT_EQ(wait_for(upload(false)).error(), damaged) << unreadable;
+        EXPECT_EQ(local().documents().peek(path()), unreadable);
+    }
 }
 
 TEST_F(cloud_save_test, the_listener_tells_of_removal_and_of_other_devices_only)

@@ -81,6 +81,7 @@ private:
     // What the screen does by itself: disasters_controller_activities.cpp
     routine tick_activities();
     void upload_when_due();
+    routine settle_cloud_copy();
     routine show_pending_reward();
     routine remind_of_disaster_boosts();
     routine remind_of_free_reward(int slot, float* passes);

@@ -1,5 +1,6 @@
 #include "screens/main/disasters_controller.h"
 
+#include "account/cloud_sync.h"
 #include "app/analytics.h"
 #include "app/application.h"
 #include "app/network_time.h"
@@ -72,10 +73,26 @@ void disasters_controller::upload_when_due()
     cloud_sync_started = true;
     auto& app = application::instance();
     app.m_cloud_save_service_interface->upload_save_data(app.data, false).then(guard([this](auto const& outcome) {
-        cloud_sync_started = false;
         if (outcome.ok())
             debug::error("cloud save synced!");
+        if (!outcome.ok() && cloud_sync::needs_player(outcome.error()))
+            start_routine(settle_cloud_copy());
+        else
+            cloud_sync_started = false;
     }));
+}
+
+// The periodic upload waits until the player's choice has been carried out, or for a cooldown when none could be
+// offered, so that the question is not asked again every second.
+routine disasters_controller::settle_cloud_copy()
+{
+    co_await wait_for_gate();
+    auto const outcome
+        = co_await cloud_sync::settle_refused_upload(guard([this](bool) { cloud_sync_started = false; }));
+    if (outcome == cloud_sync::outcome::player_is_choosing)
+        co_return;
+    co_await wait_seconds(static_cast<double>(live::tunables().cloud_save_cooldown_s));
+    cloud_sync_started = false;
 }
 
 // The amounts were credited, and a no-ads pass applied, when they were granted; this only shows them.
