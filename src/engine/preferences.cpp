@@ -3,6 +3,7 @@
 #include "engine/detail/frame_loop.h"
 #include "engine/detail/node.h"
 #include "engine/lifetime.h"
+#include "engine/private_files.h"
 
 #include <QDir>
 #include <QLockFile>
@@ -45,6 +46,8 @@ public:
         m_database.setDatabaseName(file);
         if (QFileInfo const info(file); info.exists() && !info.isWritable())
             throw startup_error(fmt::format("The preferences file {} cannot be written.", file.toStdString()));
+        if (!options.profile.empty())
+            make_private_database(file.toStdString());
         if (!m_database.open() || !load()) {
             throw startup_error(fmt::format("The preferences file {} is damaged or cannot be used ({}). It has "
                                             "been left as it is: restore a copy, or move it away to start anew.",
@@ -88,11 +91,13 @@ private:
 
     void lock_profile(std::string const& folder)
     {
-        QDir().mkpath(to_qt(folder));
+        make_private_folder(folder);
         m_lock.emplace(QDir(to_qt(folder)).filePath("running.lock"));
         m_lock->setStaleLockTime(0);
-        if (m_lock->tryLock())
+        if (m_lock->tryLock()) {
+            make_private_file(m_lock->fileName().toStdString());
             return;
+        }
         if (m_lock->error() == QLockFile::LockFailedError)
             throw startup_error(fmt::format("Velmora is already running with the profile {}.", folder));
         throw startup_error(fmt::format("The profile folder {} cannot be written.", folder));

@@ -1,5 +1,8 @@
 #include "services/services_fixture.h"
 
+#include <filesystem>
+#include <fstream>
+
 using databases_test = services_fixture;
 using snapshot = services::document_database::snapshot;
 using testing::ElementsAre;
@@ -76,4 +79,25 @@ TEST_F(databases_test, pushed_values_keep_their_order_and_a_slash_reaches_no_oth
     realtime.push({"logs", "a/b"}, "2");
     wait_for(realtime.push({"logs", "a"}, "3"));
     EXPECT_THAT(realtime.children({"logs", "a"}), ElementsAre("1", "3"));
+}
+
+TEST_F(databases_test, the_folder_and_the_database_are_closed_to_other_users_however_they_were_left)
+{
+    namespace fs = std::filesystem;
+    auto const everybody_reads
+        = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    fs::path const database = fs::path(folder) / "services.sqlite";
+    for (bool const loosened : {false, true}) {
+        if (loosened) {
+            local.reset();
+            fs::permissions(folder, fs::perms::all);
+            fs::permissions(database, everybody_reads);
+            std::ofstream{database.string() + "-journal"};
+            fs::permissions(database.string() + "-journal", everybody_reads);
+            launch();
+        }
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all) << loosened;
+        for (auto const& entry : fs::directory_iterator(folder))
+            EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
+    }
 }

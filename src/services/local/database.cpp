@@ -1,6 +1,7 @@
 #include "services/local/database.h"
 
 #include "engine/log.h"
+#include "engine/private_files.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -41,7 +42,7 @@ std::string unique_connection_name()
 database::database(std::string const& folder)
     : m_connection(unique_connection_name())
 {
-    if (!folder.empty() && !QDir().mkpath(QString::fromStdString(folder)))
+    if (!folder.empty() && !engine::make_private_folder(folder))
         throw std::runtime_error("the folder cannot be made");
     try {
         open(folder);
@@ -58,8 +59,13 @@ database::~database()
 void database::open(std::string const& folder) const
 {
     auto connection = QSqlDatabase::addDatabase("QSQLITE", QString::fromStdString(m_connection));
-    connection.setDatabaseName(
-        folder.empty() ? ":memory:" : QDir(QString::fromStdString(folder)).absoluteFilePath("services.sqlite"));
+    if (folder.empty()) {
+        connection.setDatabaseName(":memory:");
+    } else {
+        auto const file = QDir(QString::fromStdString(folder)).absoluteFilePath("services.sqlite");
+        engine::make_private_database(file.toStdString());
+        connection.setDatabaseName(file);
+    }
     if (!connection.open())
         throw_error(connection.lastError());
     for (char const* statement : schema)
