@@ -87,6 +87,7 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
         co_return failure{saving_is_off};
 
     auto const path = path_of(cloud_backend::get_user_id());
+    std::optional<std::string> replaced;
     if (!allow_creation) {
         bool const was_enabled = app.data->cloud_save_data.enabled;
         auto const existing = co_await documents().get(path);
@@ -96,6 +97,7 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
             co_return failure{"no user"};
         if (auto const refusal = why_not_replace(*existing.value(), data->cloud_save_data))
             co_return failure{*refusal};
+        replaced = existing.value();
         // Meanwhile the player may have given this document up for the cloud's, or begun to delete the account.
         if (!app.saving_allowed)
             co_return failure{saving_is_off};
@@ -109,7 +111,9 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
     data->cloud_save_data.last_sync_time = now;
     app.data->cloud_save_data.last_sync_time = now;
 
-    auto const written = co_await documents().set(path, to_cloud_document(*data).to_json());
+    auto document = to_cloud_document(*data).to_json();
+    auto const written = co_await (replaced ? documents().replace(path, std::move(*replaced), std::move(document))
+                                            : documents().set(path, std::move(document)));
     if (written.ok()) {
         debug::error("saved to server: " + to_text(true));
         remember_copy(*data, now);

@@ -24,6 +24,9 @@ public:
 
     virtual reply<snapshot> get(document_path path) = 0;
     virtual reply<> set(document_path path, std::string json) = 0;
+    // Writes only while the document still holds `expected`, so that a change that another device made since it was
+    // read is not lost. Otherwise it fails and changes nothing.
+    virtual reply<> replace(document_path path, std::string expected, std::string json) = 0;
     virtual reply<> remove(document_path path) = 0;
 
     // Reports the current state and then every change, this device's own included, until the user loses access.

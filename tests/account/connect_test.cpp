@@ -147,7 +147,7 @@ TEST_P(choice_test, the_second_phone_keeps_its_own_save_only_after_confirming)
 
 class keep_local_step_test : public backend_step_fixture {};
 
-INSTANTIATE_TEST_SUITE_P(each, keep_local_step_test, testing::Values("documents.get", "documents.set"));
+INSTANTIATE_TEST_SUITE_P(each, keep_local_step_test, testing::Values("documents.get", "documents.replace"));
 
 TEST_P(keep_local_step_test, a_stall_and_then_a_failure_lose_neither_copy_and_the_periodic_upload_makes_up_for_it)
 {

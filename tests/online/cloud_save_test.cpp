@@ -219,6 +219,23 @@ TEST_F(cloud_save_test, an_upload_replaces_only_a_copy_that_this_device_wrote_or
     }
 }
 
+TEST_F(cloud_save_test, an_upload_keeps_what_another_device_wrote_between_its_read_and_its_write)
+{
+    start_signed_in();
+    wait_for(upload(true));
+    local().calls().stall("documents.replace");
+    auto const pending = upload(false);
+    play("wait 1");
+    auto other = stored();
+    other["meta_data"]["device_id"] = "another phone";
+    local().documents().put(path(), other.dump());
+    local().calls().restore("documents.replace");
+
+    EXPECT_FALSE(wait_for(pending).ok());
+    EXPECT_EQ(stored(), other);
+    EXPECT_EQ(wait_for(upload(false)).error(), cloud_save_service_interface::newer_copy_elsewhere);
+}
+
 TEST_F(cloud_save_test, the_listener_tells_of_removal_and_of_other_devices_only)
 {
     start_signed_in();

@@ -17,6 +17,7 @@ TEST_F(databases_test, a_document_is_shared_by_a_users_devices_and_closed_to_eve
     auto const expect_refusals = [&] {
         EXPECT_FALSE(wait_for(local->documents().get(path)).ok());
         EXPECT_FALSE(wait_for(local->documents().set(path, "{}")).ok());
+        EXPECT_FALSE(wait_for(local->documents().replace(path, R"({"name":"Ёж"})", "{}")).ok());
         EXPECT_FALSE(wait_for(local->documents().remove(path)).ok());
         local->documents().listen(path, [](auto const&) { ADD_FAILURE() << "a stranger heard of the document"; });
         runtime.run_for(2);
@@ -28,6 +29,20 @@ TEST_F(databases_test, a_document_is_shared_by_a_users_devices_and_closed_to_eve
 
     sign_in();
     EXPECT_EQ(wait_for(local->documents().get(path)).value(), R"({"name":"Ёж"})");
+}
+
+TEST_F(databases_test, a_replacement_is_written_only_over_the_text_that_it_expects)
+{
+    services::document_path const path{"users", sign_in().id};
+    auto const replace = [&](std::string expected, std::string json) {
+        return wait_for(local->documents().replace(path, std::move(expected), std::move(json))).ok();
+    };
+    EXPECT_FALSE(replace("{}", "[1]"));
+    EXPECT_EQ(local->documents().peek(path), std::nullopt);
+    wait_for(local->documents().set(path, "{}"));
+    EXPECT_TRUE(replace("{}", "[1]"));
+    EXPECT_FALSE(replace("{}", "[2]"));
+    EXPECT_EQ(local->documents().peek(path), "[1]");
 }
 
 TEST_F(databases_test, a_write_that_arrives_after_the_account_was_deleted_is_refused)

@@ -37,6 +37,21 @@ reply<> local_documents::set(document_path path, std::string json)
     return write("documents.set", std::move(path), std::move(json));
 }
 
+reply<> local_documents::replace(document_path path, std::string expected, std::string json)
+{
+    return m_calls.request<>({"documents.replace", to_string(path)}, needs::network,
+        [this, path, expected = std::move(expected), json = std::move(json), caller = m_auth.caller()]() -> result<> {
+            m_auth.check_access(caller, path.id);
+            // One statement, so that another game sharing the database cannot write between the test and the write.
+            m_database.run("UPDATE documents SET json = ? WHERE collection = ? AND id = ? AND json = ?",
+                {json, path.collection, path.id, expected});
+            if (m_database.value("SELECT changes()", {}) != "1")
+                return failure{"the document has changed since it was read"};
+            engine::post(guard([this] { report_changes(); }));
+            return result<>();
+        });
+}
+
 reply<> local_documents::remove(document_path path)
 {
     return write("documents.remove", std::move(path), std::nullopt);
