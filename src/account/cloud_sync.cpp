@@ -13,6 +13,8 @@
 #include "ui/screen_directory.h"
 #include "ui/yes_no_dialog.h"
 
+#include <optional>
+
 namespace velmora::cloud_sync {
 
 namespace {
@@ -40,10 +42,13 @@ task<outcome> replace_damaged_copy()
 }
 
 // The account's copy decides what happens: a readable one is set beside the local save for the player to choose,
-// and without one the local save becomes the first copy, where that is allowed.
-task<outcome> settle(result_callback on_chosen, bool may_create)
+// and without one the local save becomes its first copy when the player asked for cloud saving. Only then is input
+// blocked meanwhile: a periodic upload must not freeze the game while the network is slow.
+task<outcome> settle(result_callback on_chosen, bool asked_by_player)
 {
-    scoped_fence const fence;
+    std::optional<scoped_fence> fence;
+    if (asked_by_player)
+        fence.emplace();
     auto const downloaded = co_await application::instance().m_cloud_save_service_interface->download_save_data();
     if (!downloaded.ok()) {
         debug::error("The cloud copy could not be downloaded: " + downloaded.error());
@@ -59,10 +64,10 @@ task<outcome> settle(result_callback on_chosen, bool may_create)
         routine_runner::execute(choice->show_and_wait(*copy, std::move(on_chosen)));
         co_return outcome::player_is_choosing;
     }
-    fence.destroy();
+    fence.reset();
     if (copy)
         co_return co_await replace_damaged_copy();
-    if (!may_create)
+    if (!asked_by_player)
         co_return outcome::failed;
     co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
 }

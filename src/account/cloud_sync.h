@@ -24,7 +24,7 @@ std::string synced_ago_text();
 task<outcome> connect(result_callback on_chosen);
 
 // For an upload that was refused because only the player can say which copy to keep: asks as `connect` does, but
-// never makes a copy.
+// never makes a copy, and leaves input free while it downloads.
 task<outcome> settle_refused_upload(result_callback on_chosen);
 // Whether an upload was refused for that reason.
 bool needs_player(std::string const& refusal);

@@ -89,6 +89,20 @@ TEST_F(older_phone_fixture, a_choice_that_is_left_open_by_quitting_is_asked_agai
     EXPECT_EQ(cloud_mind_crystals(), bought);
 }
 
+TEST_F(older_phone_fixture, input_stays_free_while_a_slow_network_brings_the_copy_to_choose_from)
+{
+    reopen_the_older_phone();
+    local().calls().delay("documents.get", 5);
+    bool blocked = false;
+    EXPECT_TRUE(step_until(
+        [&] {
+            blocked |= sees("fence_controller");
+            return sees(conflict);
+        },
+        static_cast<double>(tunables().cloud_save_cooldown_s) + 30));
+    EXPECT_FALSE(blocked);
+}
+
 // Damages that leave no copy to load: the document, its compressed text, and the save document in it.
 class damaged_copy_test : public account_fixture, public testing::WithParamInterface<bool> {
 protected:
