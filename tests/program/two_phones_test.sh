@@ -92,7 +92,8 @@ send_step() {
         ((seconds *= 5))
         tell "$1" "away $seconds"
     fi
-    tell "$1" "visible $question" "${others[@]/#/visible }"
+    # Popups that a return opens come a moment later, and would take a tap meant for the question.
+    tell "$1" 'wait 3' "visible $question" "${others[@]/#/visible }"
     clock[$1]=$((clock[$1] + seconds))
 }
 
