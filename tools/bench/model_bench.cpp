@@ -5,7 +5,11 @@
 #include "model/save/save_data_json_serializer.h"
 
 #include <benchmark/benchmark.h>
+#include <cmath>
+#include <fstream>
+#include <memory>
 #include <numeric>
+#include <sstream>
 #include <vector>
 
 namespace velmora {
@@ -21,54 +25,101 @@ std::vector<int> all_rows(std::size_t count)
     return rows;
 }
 
-// Every universe of the shipped tables with all levels, managers and upgrades bought; the first is being played.
-struct late_game {
-    late_game()
+// A model with no screens, playing a universe that the set-up fills in.
+struct headless_game {
+    headless_game()
     {
         engine::log::set_sink([](engine::log::level, std::string_view) {});
-        for (int index = common_save_data::world_count - 1; index >= 0; --index)
-            buy_everything(host.enter_world(index));
-        host.play(1);
-    }
-
-    static void buy_everything(const logic& model)
-    {
-        auto& world = live::world();
-        world.actived_upgrades = all_rows(model.m_all_energy_upgrades.size());
-        world.actived_dark_upgrades = all_rows(model.m_all_dark_energy_upgrades.size());
-        world.dark_energy = 1e50;
-        for (auto& record : world.disasters) {
-            record.level = model.get_max_level(record.index);
-            record.active = record.has_manager = record.in_progress = true;
-        }
     }
 
     engine::runtime runtime;
     headless_host host;
 };
 
-void core_tick(benchmark::State& state)
-{
-    late_game game;
-    for (auto _ : state)
-        game.host.model->core_tick(1.0f / 59);
-}
-BENCHMARK(core_tick)->Unit(benchmark::kMicrosecond);
+// Every universe of the shipped tables with all levels, managers and upgrades bought; the first is being played.
+struct everything_bought : headless_game {
+    explicit everything_bought(double dark_energy = 1e50)
+    {
+        for (int index = common_save_data::world_count - 1; index >= 0; --index)
+            buy_everything(host.enter_world(index), dark_energy);
+        host.play(1);
+    }
 
-// The whole frame that credits an absence of the given number of seconds.
+    static void buy_everything(const logic& model, double dark_energy)
+    {
+        auto& world = live::world();
+        world.actived_upgrades = all_rows(model.m_all_energy_upgrades.size());
+        world.actived_dark_upgrades = all_rows(model.m_all_dark_energy_upgrades.size());
+        world.dark_energy = dark_energy;
+        for (auto& record : world.disasters) {
+            record.level = model.get_max_level(record.index);
+            record.active = record.has_manager = record.in_progress = true;
+        }
+    }
+};
+
+// The universe of a sample save, as its player left it.
+struct from_save : headless_game {
+    explicit from_save(char const* name)
+    {
+        std::ostringstream text;
+        text << std::ifstream(std::string(VELMORA_SOURCE_DIR "/tests/saves/") + name + ".json").rdbuf();
+        host.data = save_data_json_serializer::deserialize(text.str());
+        host.enter_world(host.data->common.world_index);
+        host.play(1);
+    }
+};
+
+void core_tick(benchmark::State& state, auto make_game)
+{
+    auto const game = make_game();
+    for (auto _ : state)
+        game->host.model->core_tick(1.0f / 59);
+}
+BENCHMARK_CAPTURE(core_tick, everything_bought, [] { return std::make_unique<everything_bought>(); })
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(core_tick, late_save, [] { return std::make_unique<from_save>("late"); })
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(core_tick, early_save, [] { return std::make_unique<from_save>("early"); })
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// What an absence earns at the rates of the moment: every disaster here is continuous, so rate times time.
+double rate_times_time(const logic& model, double seconds)
+{
+    double total = 0;
+    for (const auto& record : live::world().disasters) {
+        if (record.active && record.in_progress)
+            total += record.production_in_sec * seconds * model.get_accelerator_multiplier();
+    }
+    return total;
+}
+
+// The whole frame that credits an absence of the given number of seconds. The dark energy is low enough that even ten
+// years of production stays below the largest amount, so that the credit can be checked.
 void offline_credit(benchmark::State& state)
 {
-    late_game game;
+    everything_bought game(1);
+    auto& world = live::world();
+    const auto seconds = state.range(0);
+    const double expected = rate_times_time(*game.host.model, static_cast<double>(seconds));
+    double credited = 0;
     for (auto _ : state) {
-        live::world().lost_focus_time = live::now() - state.range(0);
+        world.energy = 0;
+        world.lost_focus_time = live::now() - seconds;
         game.host.model->core_tick(0);
+        credited = world.energy;
     }
+    if (!(expected < 1e307) || std::abs(credited - expected) > 1e-9 * expected)
+        state.SkipWithError(("credited " + std::to_string(credited) + ", not " + std::to_string(expected)).c_str());
 }
 BENCHMARK(offline_credit)->Arg(minute)->Arg(ten_years)->Unit(benchmark::kMicrosecond);
 
 void serialize_save(benchmark::State& state)
 {
-    late_game game;
+    everything_bought game;
     for (auto _ : state)
         benchmark::DoNotOptimize(save_data_json_serializer::serialize(*game.host.data));
 }

@@ -3,6 +3,7 @@
 #include "engine/probe.h"
 #include "engine/resources.h"
 #include "engine/widgets.h"
+#include "floor_scene.h"
 
 #include <benchmark/benchmark.h>
 #include <chrono>
@@ -30,23 +31,50 @@ struct late_game {
     drive::driver player{options()};
 };
 
-void frame_undrawn(benchmark::State& state)
+// A frame of the late game on its main screen, or with the window of that button open, drawn or not.
+void game_frame(benchmark::State& state, char const* window_button, bool drawn)
 {
     late_game game;
-    for (auto _ : state)
-        game.player.step();
-}
-BENCHMARK(frame_undrawn)->Unit(benchmark::kMillisecond);
-
-void frame_drawn(benchmark::State& state)
-{
-    late_game game;
+    if (window_button) {
+        game.player.tap(window_button);
+        game.player.wait(2);
+    }
     for (auto _ : state) {
         game.player.step();
-        engine::probe::draw();
+        if (drawn)
+            engine::probe::draw();
     }
 }
-BENCHMARK(frame_drawn)->Unit(benchmark::kMillisecond);
+
+void floor_frame(benchmark::State& state, bool drawn)
+{
+    engine::log::set_sink([](engine::log::level, std::string_view) {});
+    bench::floor_scene floor;
+    for (auto _ : state) {
+        if (drawn)
+            floor.step_and_draw();
+        else
+            floor.step();
+    }
+}
+
+[[maybe_unused]] bool const frames_are_registered = [] {
+    for (bool const drawn : {false, true}) {
+        std::string const kind = drawn ? "frame_drawn/" : "frame_undrawn/";
+        for (auto const& [name, button] : {std::pair<char const*, char const*>{"main", nullptr},
+                 {"upgrades", "m_upgrades_button/m_button"}, {"shop", "m_shop_button"}}) {
+            benchmark::RegisterBenchmark((kind + name).c_str(), game_frame, button, drawn)
+                ->MeasureProcessCPUTime()
+                ->UseRealTime()
+                ->Unit(benchmark::kMillisecond);
+        }
+        benchmark::RegisterBenchmark((kind + "floor").c_str(), floor_frame, drawn)
+            ->MeasureProcessCPUTime()
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    }
+    return true;
+}();
 
 // The longest drawn frame between the tap and the window standing open, for its first opening in a launch.
 void open_window(benchmark::State& state, char const* button_path)

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Measures the game in a real window: the time from start to a playable main screen, the memory it holds, and the
-share of a core it takes in the background.
+share of a core that the whole process takes in front at rest and in the background. The first and the second are
+set beside those of the floor, a bare window of ten rows (`velmora-bench --floor-window`), measured in the same run.
 
-Usage: measure_window.py BUILD_FOLDER [SAVE.json] [SECONDS_IN_BACKGROUND]
+Usage: measure_window.py BUILD_FOLDER [SAVE.json] [SECONDS_MEASURED]
 
 The save (default: tests/saves/late.json) is stored in a new profile by the driver first, so the game opens on its
 main screen. Without a display the script runs itself under xvfb-run. Needs xdotool and xwininfo.
@@ -18,6 +19,7 @@ import time
 from pathlib import Path
 
 READY = "main screen: ready"
+FLOOR_READY = "floor: ready"
 ROOT = Path(__file__).resolve().parents[2]
 
 
@@ -38,14 +40,65 @@ def cpu_ticks(pid):
     return int(fields[11]) + int(fields[12])
 
 
-def send_to_background():
-    window = subprocess.run(["xdotool", "search", "--name", "^Velmora$"], capture_output=True, text=True).stdout.split()
+def window_of(process):
+    found = subprocess.run(["xdotool", "search", "--pid", str(process.pid)], capture_output=True, text=True).stdout
+    return found.split()[-1]
+
+
+def give_focus(process):
+    # Without a window manager the window is never given the focus, so it has none to lose: give it first.
+    subprocess.run(["xdotool", "windowfocus", "--sync", window_of(process)], check=True)
+
+
+def send_to_background(process):
     root = next(line.split()[3] for line in subprocess.check_output(["xwininfo", "-root"], text=True).splitlines()
                 if "Window id" in line)
-    # Without a window manager the window is never given the focus, so it has none to lose: give it first.
-    subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], check=True)
+    give_focus(process)
     time.sleep(1)
     subprocess.run(["xdotool", "windowfocus", root], check=True)
+
+
+def cpu_share(pid, seconds):
+    """The share of a core that the whole process, all its threads included, takes over that time."""
+    ticks, since = cpu_ticks(pid), time.monotonic()
+    time.sleep(seconds)
+    return (cpu_ticks(pid) - ticks) / os.sysconf("SC_CLK_TCK") / (time.monotonic() - since)
+
+
+class launched:
+    """A program started in a real window, and the lines it has logged; `ready` is how long it took to log the line."""
+
+    def __init__(self, command, ready_line):
+        self.lines = []
+        ready = threading.Event()
+        started = time.monotonic()
+        self.process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+
+        def read_log():
+            for line in self.process.stderr:
+                self.lines.append(line)
+                if ready_line in line:
+                    ready.set()
+
+        threading.Thread(target=read_log, daemon=True).start()
+        if not ready.wait(30):
+            self.end()
+            sys.exit(f"{command[0]} did not log \"{ready_line}\":\n" + "".join(self.lines))
+        self.ready = time.monotonic() - started
+
+    def in_front_at_rest(self, seconds):
+        time.sleep(2)
+        give_focus(self.process)
+        time.sleep(2)
+        return cpu_share(self.process.pid, seconds)
+
+    def end(self):
+        self.process.terminate()
+        self.process.wait(30)
+
+
+def print_against_floor(title, game, floor, unit):
+    print(f"{title}: game {game:.3f}{unit}, floor {floor:.3f}{unit}, ratio {game / floor:.2f}")
 
 
 def main():
@@ -55,36 +108,27 @@ def main():
     scratch = Path(tempfile.mkdtemp())
     try:
         make_profile(build, save, scratch / "profile")
-        lines = []
-        ready = threading.Event()
-        started = time.monotonic()
-        game = subprocess.Popen([build / "velmora", "--profile", scratch / "profile"], stdout=subprocess.DEVNULL,
-                                stderr=subprocess.PIPE, text=True)
+        game = launched([build / "velmora", "--profile", scratch / "profile"], READY)
+        time.sleep(1)
+        print("resident after start: {} kB (peak {} kB)".format(*memory_kb(game.process.pid)))
+        game_in_front = game.in_front_at_rest(seconds)
 
-        def read_log():
-            for line in game.stderr:
-                lines.append(line)
-                if READY in line:
-                    ready.set()
-
-        threading.Thread(target=read_log, daemon=True).start()
-        if not ready.wait(30):
-            sys.exit("The main screen did not become ready:\n" + "".join(lines))
-        print(f"start to playable main screen: {time.monotonic() - started:.3f} s")
-        time.sleep(3)
-        print("resident after start: {} kB (peak {} kB)".format(*memory_kb(game.pid)))
-
-        send_to_background()
+        send_to_background(game.process)
         time.sleep(2)
-        if not any("main: focused:False" in line for line in lines):
+        if not any("main: focused:False" in line for line in game.lines):
             sys.exit("The window did not lose the focus.")
-        ticks, since = cpu_ticks(game.pid), time.monotonic()
-        time.sleep(seconds)
-        share = (cpu_ticks(game.pid) - ticks) / os.sysconf("SC_CLK_TCK") / (time.monotonic() - since)
-        print(f"in the background: {share * 100:.2f} % of a core over {seconds:g} s")
-        print("resident at the end: {} kB (peak {} kB)".format(*memory_kb(game.pid)))
-        game.terminate()
-        game.wait(30)
+        in_background = cpu_share(game.process.pid, seconds)
+        print("resident at the end: {} kB (peak {} kB)".format(*memory_kb(game.process.pid)))
+        game.end()
+
+        floor = launched([build / "velmora-bench", "--floor-window"], FLOOR_READY)
+        floor_in_front = floor.in_front_at_rest(seconds)
+        floor.end()
+
+        print_against_floor("start to playable main screen", game.ready, floor.ready, " s")
+        print_against_floor(f"in front at rest, % of a core over {seconds:g} s", game_in_front * 100,
+                            floor_in_front * 100, " %")
+        print(f"in the background: {in_background * 100:.2f} % of a core over {seconds:g} s")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 
