@@ -7,6 +7,7 @@
 #include "model/balance_tables.h"
 #include "model/changes_notifier.h"
 #include "model/save/world_save_data.h"
+#include "model/upgrade_effects.h"
 
 #include <array>
 #include <cstdint>
@@ -285,6 +286,9 @@ private:
     void apply_developer_balances();
     void register_trackers();
 
+    // What the bought upgrades do, walked again only when what was bought has changed.
+    const upgrade_effects& bought_upgrade_effects() const;
+    upgrade_effects::sources upgrade_sources() const;
     shared_factors get_shared_factors() const;
     void update_production(int index, const shared_factors& shared);
     void update_cost(int index);
@@ -322,6 +326,22 @@ private:
     void pay_game_over_bonus();
 
     std::vector<disaster_effects> m_effects; // By the disaster that they act on.
+    mutable upgrade_effects m_upgrade_effects;
+    // The products of the all-disasters milestones reached, for each choice of speed and profit, and what they were
+    // taken from: they change only when the lowest level does.
+    struct reached_rewards_products {
+        const all_levels_reward* table = nullptr;
+        std::size_t table_size = 0;
+        int lowest_level = -1;
+        std::array<double, 4> products{};
+    };
+    mutable reached_rewards_products m_reached_rewards_products;
+    // The number of atoms in each equivalent, and the table that they were taken from.
+    struct equivalent_atoms {
+        const equivalent* table = nullptr;
+        std::vector<double> atoms;
+    };
+    mutable equivalent_atoms m_equivalent_atoms;
     std::map<std::string, std::string> m_world_localized_data;
     int m_focus_losses = 0;
     engine::routine_handle m_offline_routine;

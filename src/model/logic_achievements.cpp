@@ -45,10 +45,17 @@ void logic::check_achievements()
 
 const logic::equivalent& logic::get_next_equivalent() const
 {
+    // The record is held against the table every frame, so its amounts are worked out once.
+    auto& kept = m_equivalent_atoms;
+    if (kept.table != m_equivalents.data() || kept.atoms.size() != m_equivalents.size()) {
+        kept.table = m_equivalents.data();
+        kept.atoms.clear();
+        for (const auto& row : m_equivalents)
+            kept.atoms.push_back(row.get_atoms());
+    }
     const double record = live::world().maximum_atoms_achieved;
-    const auto next
-        = std::ranges::find_if(m_equivalents, [&](const equivalent& row) { return row.get_atoms() > record; });
-    return next == m_equivalents.end() ? m_equivalents.back() : *next;
+    const auto next = std::ranges::find_if(kept.atoms, [&](double atoms) { return atoms > record; });
+    return next == kept.atoms.end() ? m_equivalents.back() : m_equivalents[next - kept.atoms.begin()];
 }
 
 engine::routine logic::show_equivalent_messages(engine::sprite icon, std::string id)

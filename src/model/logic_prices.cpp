@@ -2,7 +2,6 @@
 
 #include "common/helpers.h"
 #include "common/saturating_cast.h"
-#include "model/bought_upgrades.h"
 #include "model/live.h"
 
 #include <algorithm>
@@ -19,18 +18,6 @@ using disaster_desc = world_save_data::disaster_desc;
 constexpr double no_limit = std::numeric_limits<double>::infinity();
 constexpr double first_power_crystal_price = 1e33;
 constexpr std::array<double, common_save_data::world_count> power_crystal_price_growth{991, 802, 119};
-
-int count_affordable(const std::vector<logic::upgrade_data>& table, const std::vector<int>& bought, double funds,
-    double less_than = no_limit)
-{
-    std::vector<char> is_bought(table.size());
-    for_each_bought(table, bought, [&](const auto& upgrade) { is_bought[&upgrade - table.data()] = true; });
-
-    int count = 0;
-    for (std::size_t row = 0; row < table.size(); ++row)
-        count += !is_bought[row] && table[row].m_price <= funds && table[row].m_price < less_than;
-    return count;
-}
 
 int count_affordable(const std::vector<logic::villain>& villains, bool disaster_desc::* is_hired, double funds)
 {
@@ -49,12 +36,7 @@ int logic::get_levels_count_for_cost_calculating(int index) const
 
 int logic::get_accumulated_additional_energy_levels_from_de_upgrades(int index) const
 {
-    double levels = 0;
-    for_each_bought(m_all_dark_energy_upgrades, live::world().actived_dark_upgrades, [&](const upgrade_data& upgrade) {
-        if (upgrade.m_type == upgrade_data::type_t::level_up && upgrade.m_disaster == index)
-            levels += std::trunc(upgrade.m_value);
-    });
-    return saturating_cast<int>(levels);
+    return saturating_cast<int>(bought_upgrade_effects().free_levels(index));
 }
 
 void logic::update_cost(int index)
@@ -103,8 +85,7 @@ double logic::get_price_of_power_crystals_to_create(std::int64_t power_crystals)
 
 int logic::get_num_energy_upgrades_available() const
 {
-    const auto& world = live::world();
-    return count_affordable(m_all_energy_upgrades, world.actived_upgrades, world.energy);
+    return bought_upgrade_effects().count_affordable(false, live::world().energy, no_limit);
 }
 
 int logic::get_num_dark_energy_upgrades_available() const
@@ -114,9 +95,7 @@ int logic::get_num_dark_energy_upgrades_available() const
 
 int logic::get_num_dark_energy_upgrades_available(double less_then_price) const
 {
-    const auto& world = live::world();
-    return count_affordable(
-        m_all_dark_energy_upgrades, world.actived_dark_upgrades, world.dark_energy, less_then_price);
+    return bought_upgrade_effects().count_affordable(true, live::world().dark_energy, less_then_price);
 }
 
 bool logic::has_upgrades_available(bool show_dark_energy_as_well) const

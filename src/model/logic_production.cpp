@@ -1,10 +1,10 @@
 #include "model/logic.h"
 
 #include "common/helpers.h"
-#include "model/bought_upgrades.h"
 #include "model/live.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace velmora {
 
@@ -87,42 +87,52 @@ double logic::get_accumulated_levels_multiplier(int index, bool speed, bool prof
 
 double logic::get_accumulated_all_levels_multiplier(bool speed, bool profit) const
 {
-    double product = 1;
-    for (const auto& reward : get_reached_rewards()) {
-        if (reward.m_multiplier_type == multiplier_type::speed ? speed : profit)
-            product *= reward.m_multiplier;
+    int lowest_level = std::numeric_limits<int>::max();
+    for (const auto& record : disaster_records())
+        lowest_level = std::min(lowest_level, record.level);
+    auto& kept = m_reached_rewards_products;
+    if (kept.table != m_all_levels_reward.data() || kept.table_size != m_all_levels_reward.size()
+        || kept.lowest_level != lowest_level) {
+        kept = {m_all_levels_reward.data(), m_all_levels_reward.size(), lowest_level, {1, 1, 1, 1}};
+        const auto reached = get_reached_rewards();
+        for (int choice = 0; choice < std::ssize(kept.products); ++choice) {
+            for (const auto& reward : reached) {
+                if (reward.m_multiplier_type == multiplier_type::speed ? (choice & 2) != 0 : (choice & 1) != 0)
+                    kept.products[choice] *= reward.m_multiplier;
+            }
+        }
     }
-    return product;
+    return kept.products[(speed ? 2 : 0) + (profit ? 1 : 0)];
+}
+
+upgrade_effects::sources logic::upgrade_sources() const
+{
+    const auto& world = live::world();
+    return {
+        .energy_table = m_all_energy_upgrades,
+        .dark_energy_table = m_all_dark_energy_upgrades,
+        .energy_bought = world.actived_upgrades,
+        .dark_energy_bought = world.actived_dark_upgrades,
+        .disaster_count = static_cast<int>(std::ssize(world.disasters)),
+        .start_dark_energy_effectiveness = m_start_dark_energy_effectiveness,
+    };
+}
+
+const upgrade_effects& logic::bought_upgrade_effects() const
+{
+    return m_upgrade_effects.refreshed(upgrade_sources());
 }
 
 double logic::get_accumulated_upgrades_multiplier(int index) const
 {
-    const auto& world = live::world();
-    if (!world.disasters.at(index).active)
+    if (!live::world().disasters.at(index).active)
         return 1;
-
-    double product = 1;
-    const auto multiply = [&](const upgrade_data& upgrade) {
-        if (upgrade.m_type == upgrade_data::type_t::multiplier_all
-            || (upgrade.m_type == upgrade_data::type_t::multiplier_disaster && upgrade.m_disaster == index))
-            product *= upgrade.m_value;
-    };
-    for_each_bought(m_all_energy_upgrades, world.actived_upgrades, multiply);
-    for_each_bought(m_all_dark_energy_upgrades, world.actived_dark_upgrades, multiply);
-    return product;
+    return bought_upgrade_effects().multiplier(index);
 }
 
 double logic::get_accumulated_dark_energy_effectiveness() const
 {
-    const auto& world = live::world();
-    double percent = m_start_dark_energy_effectiveness;
-    const auto add = [&](const upgrade_data& upgrade) {
-        if (upgrade.m_type == upgrade_data::type_t::dark_energy)
-            percent += upgrade.m_value;
-    };
-    for_each_bought(m_all_energy_upgrades, world.actived_upgrades, add);
-    for_each_bought(m_all_dark_energy_upgrades, world.actived_dark_upgrades, add);
-    return percent;
+    return bought_upgrade_effects().dark_energy_effectiveness();
 }
 
 double logic::get_dark_energy_factor(double dark_energy) const
@@ -211,6 +221,7 @@ void logic::update_production_and_cost(int index, bool update_cost_only)
 
 void logic::update_production_and_cost()
 {
+    const upgrade_effects::pass pass(m_upgrade_effects, upgrade_sources());
     const auto shared = get_shared_factors();
     const auto count = std::ssize(disaster_records());
     for (int index = 0; index < count; ++index) {
