@@ -6,6 +6,7 @@
 
 #include <benchmark/benchmark.h>
 #include <cmath>
+#include <fmt/format.h>
 #include <fstream>
 #include <memory>
 #include <numeric>
@@ -86,15 +87,31 @@ BENCHMARK_CAPTURE(core_tick, early_save, [] { return std::make_unique<from_save>
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMicrosecond);
 
-// What an absence earns at the rates of the moment: every disaster here is continuous, so rate times time.
-double rate_times_time(const logic& model, double seconds)
+// What an absence earns at the rates of the moment, and by how much a whole count of cycles may miss that: each
+// disaster in cycles completes only whole ones, and carries the rest of its timer over.
+struct expected_credit {
+    double amount = 0;
+    double tolerance = 0;
+};
+
+expected_credit rate_times_time(const logic& model, double seconds)
 {
-    double total = 0;
-    for (const auto& record : live::world().disasters) {
-        if (record.active && record.in_progress)
-            total += record.production_in_sec * seconds * model.get_accelerator_multiplier();
+    expected_credit expected;
+    const double acceleration = model.get_accelerator_multiplier();
+    const auto& records = live::world().disasters;
+    for (int index = 0; index < std::ssize(records); ++index) {
+        const auto& record = records[index];
+        if (!record.active || !record.in_progress)
+            continue;
+        if (record.has_manager && model.is_small_duration(index)) {
+            expected.amount += record.production_in_sec * seconds * acceleration;
+            continue;
+        }
+        const double cycle_yield = record.production_in_sec * record.duration;
+        expected.amount += cycle_yield * acceleration * seconds / model.get_duration(index);
+        expected.tolerance += cycle_yield;
     }
-    return total;
+    return expected;
 }
 
 // The whole frame that credits an absence of the given number of seconds. The dark energy is low enough that even ten
@@ -104,7 +121,6 @@ void offline_credit(benchmark::State& state)
     everything_bought game(1);
     auto& world = live::world();
     const auto seconds = state.range(0);
-    const double expected = rate_times_time(*game.host.model, static_cast<double>(seconds));
     double credited = 0;
     for (auto _ : state) {
         world.energy = 0;
@@ -112,8 +128,11 @@ void offline_credit(benchmark::State& state)
         game.host.model->core_tick(0);
         credited = world.energy;
     }
-    if (!(expected < 1e307) || std::abs(credited - expected) > 1e-9 * expected)
-        state.SkipWithError(("credited " + std::to_string(credited) + ", not " + std::to_string(expected)).c_str());
+    // The frame works the rates out before it credits the absence.
+    const auto expected = rate_times_time(*game.host.model, static_cast<double>(seconds));
+    if (!(expected.amount < 1e307)
+        || std::abs(credited - expected.amount) > expected.tolerance + 1e-9 * expected.amount)
+        state.SkipWithError(fmt::format("credited {:g}, not {:g}", credited, expected.amount).c_str());
 }
 BENCHMARK(offline_credit)->Arg(minute)->Arg(ten_years)->Unit(benchmark::kMicrosecond);
 
