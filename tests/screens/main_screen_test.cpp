@@ -148,6 +148,27 @@ TEST_F(main_screen, run_all_starts_the_highest_idle_disaster_and_scrolls_to_it)
     EXPECT_FALSE(player().visible("m_run_all_object"));
 }
 
+TEST_F(main_screen, rows_are_seen_only_in_view_and_not_beneath_an_opaque_window)
+{
+    start_with();
+    auto const seen = [](int index) {
+        return engine::probe::find(fmt::format("disaster_item_controller[{}]", index)).get_bool("seen");
+    };
+    EXPECT_TRUE(seen(0));
+    EXPECT_FALSE(seen(9)) << "below the list's view";
+
+    player().tap("m_upgrades_button/m_button");
+    player().wait(1);
+    EXPECT_FALSE(seen(0) || seen(1));
+    player().tap("upgrades_controller/m_close_button");
+    player().wait(1);
+    EXPECT_TRUE(seen(0) && seen(1));
+
+    player().tap("m_shop_button");
+    player().wait(1);
+    EXPECT_FALSE(seen(1)) << "wholly beneath the popup's panel";
+}
+
 TEST_F(main_screen, a_milestone_shows_a_toast_until_it_is_pressed_or_five_seconds_pass)
 {
     start_with();

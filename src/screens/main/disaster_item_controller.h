@@ -3,6 +3,7 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -23,6 +24,18 @@ public:
 
     void show_run_effect();
     void show_new_level_effect();
+    // Lets the row's endless decoration run, or stand still while it cannot be seen.
+    void set_seen(bool seen) const { root().set_bool("seen", seen); }
+    // Where that decoration lies: the sweep along the cycle bar and the pulse around the icon.
+    engine::rect decoration_bounds() const
+    {
+        auto const bar = m_progress_back.bounds();
+        auto const pulse = m_run_highlight.bounds();
+        double const left = std::min(bar.x, pulse.x);
+        double const top = std::min(bar.y, pulse.y);
+        return {left, top, std::max(bar.x + bar.width, pulse.x + pulse.width) - left,
+            std::max(bar.y + bar.height, pulse.y + pulse.height) - top};
+    }
 
     engine::button const m_run_button = child("m_run_button");
     engine::button const m_notactive_buy_button = child("m_notactive_buy_button");

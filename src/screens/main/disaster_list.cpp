@@ -11,6 +11,8 @@
 #include "ui/sounder2.h"
 #include "ui/vibrations.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -32,6 +34,26 @@ idle_disasters find_idle_disasters()
     return idle;
 }
 
+// The panels of the open windows and popups. They are opaque, so a row wholly beneath one cannot be seen.
+std::vector<engine::rect> opaque_panels()
+{
+    std::vector<engine::rect> panels;
+    auto const& screen = *disasters_controller::instance;
+    for (auto const* layer : {&screen.m_windows, &screen.m_popups}) {
+        for (auto const& window : layer->children()) {
+            if (auto const panel = window.active_self() ? window.find("m_window") : engine::object())
+                panels.push_back(panel.bounds());
+        }
+    }
+    return panels;
+}
+
+bool covers(engine::rect const& outer, engine::rect const& inner)
+{
+    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width
+        && inner.y + inner.height <= outer.y + outer.height;
+}
+
 } // namespace
 
 disaster_list::disaster_list(engine::object root)
@@ -46,6 +68,7 @@ void disaster_list::build_rows(subscriptions& bag)
     auto const content = engine::scroll_view(m_scroll_to_selected->root()).content();
     for (int index = 0; index < std::ssize(live::model().m_disasters); ++index) {
         auto const& row = *m_items.emplace_back(engine::instantiate<disaster_item_controller>(content, index));
+        row.root().set_number("sweepTurn", index);
         on_click(row.m_upgrade_button, bag, [this, index] { upgrade(index); });
         on_click(row.m_notactive_buy_button, bag, [this, index] { buy(index); });
         on_click(row.m_run_button, bag, [this, index] { run(index); });
@@ -65,11 +88,25 @@ void disaster_list::reveal(int disaster_index)
 
 void disaster_list::on_frame()
 {
+    follow_sight();
     auto const idle = find_idle_disasters();
     m_run_all_object.set_active(idle.count > 0);
     if (idle.count > 0) {
         m_run_all_count.set(to_text(idle.count));
         m_run_all_icon.set(live::model().m_disasters[idle.highest_index].icon);
+    }
+}
+
+void disaster_list::follow_sight() const
+{
+    auto const panels = opaque_panels();
+    for (auto const& item : m_items) {
+        auto const& row = item->root();
+        // A row counts as in view while any part of it is.
+        bool const in_view = m_scroll_to_selected->is_object_visible(row, row.get_number("height"));
+        auto const decoration = item->decoration_bounds();
+        item->set_seen(
+            in_view && std::ranges::none_of(panels, [&](auto const& panel) { return covers(panel, decoration); }));
     }
 }
 

@@ -25,6 +25,7 @@ public:
 
 private:
     void on_frame() override;
+    void follow_sight() const;
 
     void buy(int disaster_index);
     void upgrade(int disaster_index);

@@ -8,6 +8,13 @@ Item {
 
     // A row of a narrow window sets its small texts in the narrower regular face, so that they keep their size.
     readonly property bool roomy: width >= 430
+    // Whether its decoration can be seen: in the list's view and not wholly under an opaque window. Its endless
+    // decoration stands still where nobody can see it.
+    property bool seen: true
+    // Its turn among the rows for the glint that runs along a continuously producing bar: its place in the list, given
+    // before the glint first runs.
+    property int sweepTurn: -1
+    readonly property int sweepTurns: 10
 
     objectName: "disaster_item_controller"
     width: parent.cellWidth
@@ -34,7 +41,7 @@ Item {
                 border { color: Theme.accent; width: 2 }
 
                 SequentialAnimation on opacity {
-                    running: highlight.visible && Stage.focused
+                    running: highlight.visible && root.seen && Stage.focused
                     loops: Animation.Infinite
 
                     NumberAnimation { from: 1; to: 0.35; duration: 700; easing.type: Easing.InOutSine }
@@ -83,7 +90,9 @@ Item {
 
                     RowFill { objectName: "m_progress_animated_image"; fill: 1 }
                     Rectangle {
+                        id: glint
                         y: 2; width: 60; height: parent.height - 4
+                        visible: false
                         gradient: Gradient {
                             orientation: Gradient.Horizontal
 
@@ -91,12 +100,23 @@ Item {
                             GradientStop { position: 0.6; color: "#28FFFFFF" }
                             GradientStop { position: 1; color: "#00FFFFFF" }
                         }
+                    }
+                    // The rows take turns, so that a glint runs down the list and costs one bar's repainting.
+                    SequentialAnimation {
+                        id: sweeping
 
-                        NumberAnimation on x {
-                            running: stream.visible && Stage.focused
-                            from: -12; to: cycleBar.width - 54; duration: 1100
-                            loops: Animation.Infinite
-                        }
+                        readonly property int sweep: 1100
+                        readonly property int turn: Math.max(0, root.sweepTurn) % root.sweepTurns
+
+                        running: stream.visible && root.seen && root.sweepTurn >= 0 && Stage.focused
+                        loops: Animation.Infinite
+
+                        PropertyAction { target: glint; property: "visible"; value: false }
+                        PauseAnimation { duration: sweeping.turn * sweeping.sweep }
+                        PropertyAction { target: glint; property: "visible"; value: true }
+                        NumberAnimation { target: glint; property: "x"; from: -12; to: cycleBar.width - 54; duration: sweeping.sweep }
+                        PropertyAction { target: glint; property: "visible"; value: false }
+                        PauseAnimation { duration: (root.sweepTurns - 1 - sweeping.turn) * sweeping.sweep }
                     }
                 }
                 YieldText { objectName: "m_production_long2" }
