@@ -151,6 +151,8 @@ TEST_F(main_screen, run_all_starts_the_highest_idle_disaster_and_scrolls_to_it)
 TEST_F(main_screen, rows_are_seen_only_in_view_and_not_beneath_an_opaque_window)
 {
     start_with();
+    // The rows look at what can be seen a few times a second.
+    player().wait(0.5);
     auto const seen = [](int index) {
         return engine::probe::find(fmt::format("disaster_item_controller[{}]", index)).get_bool("seen");
     };

@@ -2,6 +2,7 @@
 
 #include "common/text_format.h"
 #include "common/ui_bindings.h"
+#include "engine/clock.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/main/disaster_boost_controller.h"
@@ -88,7 +89,12 @@ void disaster_list::reveal(int disaster_index)
 
 void disaster_list::on_frame()
 {
-    follow_sight();
+    // What can be seen changes by scrolling and by windows; a glint that follows a fifth of a second late is not seen.
+    constexpr double look_interval = 0.2;
+    if (engine::time::now() >= m_next_look) {
+        m_next_look = engine::time::now() + look_interval;
+        follow_sight();
+    }
     auto const idle = find_idle_disasters();
     m_run_all_object.set_active(idle.count > 0);
     if (idle.count > 0) {

@@ -36,6 +36,7 @@ private:
     engine::object m_run_all_object = child("m_run_all_object");
     engine::text m_run_all_count = child("m_run_all_count");
     engine::image m_run_all_icon = child("m_run_all_icon");
+    double m_next_look = 0;
 };
 
 } // namespace velmora
