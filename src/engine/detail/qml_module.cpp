@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QSvgRenderer>
+#include <optional>
 #include <span>
 
 // Written by the build from the declarations in qml_module.h; it registers the module when the program starts.
@@ -98,9 +99,10 @@ QUrl detail::sprites_singleton::url(QString const& name, QColor const& tint, boo
     return QStringLiteral("image://sprite/%1/%2/%3").arg(argb, grey ? u"grey" : u"plain", name);
 }
 
-detail::sprite_provider::sprite_provider(stage_facts const& facts)
+detail::sprite_provider::sprite_provider(stage_facts const& facts, sprite_rasters& rasters)
     : QQuickImageProvider(Image)
     , m_facts(facts)
+    , m_rasters(rasters)
 {
 }
 
@@ -110,22 +112,60 @@ QImage detail::sprite_provider::requestImage(QString const& id, QSize* size, QSi
     auto const style = id.section(u'/', 1, 1);
     sprite const picture{id.section(u'/', 2).toStdString()};
 
-    // A picture marked asynchronous is drawn on a worker thread, and the log belongs to the main one. The table of
-    // substituted files is only read here; it was made by the first asset read, long before any layout.
-    QSvgRenderer drawing;
-    if (!picture.exists() || !drawing.load(to_qt(resources::locate("sprites/" + picture.path + ".svg"))))
-        QMetaObject::invokeMethod(qApp, [path = picture.path] { log::missing("sprite", path); }, Qt::AutoConnection);
     // A text asks for its sprites in stage units, whatever the window's size.
     double const sharpness = style == u"inline" ? std::max(1.0, m_facts.scale() * qGuiApp->devicePixelRatio()) : 1;
-    *size = drawing.isValid() ? fitted(drawing.defaultSize(), requested_size * sharpness) : QSize(1, 1);
+    QImage image = m_rasters.draw(picture, requested_size * sharpness);
+    *size = image.size();
+    if (style == u"grey" || tint != Qt::white)
+        recolour(image, tint, style == u"grey");
+    return image;
+}
 
-    QImage image(*size, QImage::Format_ARGB32_Premultiplied);
+QImage detail::sprite_rasters::draw(sprite const& picture, QSize requested)
+{
+    std::optional<QSize> shape;
+    {
+        QMutexLocker const locked(&m_mutex);
+        if (auto const known = m_shapes.find(picture.path); known != m_shapes.end())
+            shape = known->second;
+        if (shape && shape->isValid()) {
+            if (auto const kept = m_rasters.find(key_of(picture, fitted(*shape, requested))); kept != m_rasters.end())
+                return kept->second;
+        }
+    }
+
+    // Drawn unlocked: a large picture on a worker thread must not hold up the main one. The table of substituted files
+    // is only read here; it was made by the first asset read, long before any layout.
+    QSvgRenderer drawing;
+    bool const is_drawable = (!shape || shape->isValid()) && picture.exists()
+        && drawing.load(to_qt(resources::locate("sprites/" + picture.path + ".svg")));
+    if (!is_drawable) {
+        // The log belongs to the main thread.
+        QMetaObject::invokeMethod(qApp, [path = picture.path] { log::missing("sprite", path); }, Qt::AutoConnection);
+        QMutexLocker const locked(&m_mutex);
+        m_shapes.insert_or_assign(picture.path, QSize());
+        QImage blank(1, 1, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+        return blank;
+    }
+
+    QSize const size = fitted(drawing.defaultSize(), requested);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     drawing.render(&painter);
     painter.end();
-    if (style == u"grey" || tint != Qt::white)
-        recolour(image, tint, style == u"grey");
+
+    QMutexLocker const locked(&m_mutex);
+    m_shapes.insert_or_assign(picture.path, drawing.defaultSize());
+    // Rasters are dropped all together when they take too much room: what is on screen is then asked for again.
+    constexpr qsizetype most_bytes = qsizetype(48) << 20;
+    if (m_bytes + image.sizeInBytes() > most_bytes) {
+        m_rasters.clear();
+        m_bytes = 0;
+    }
+    if (m_rasters.try_emplace(key_of(picture, size), image).second)
+        m_bytes += image.sizeInBytes();
     return image;
 }
 
@@ -149,7 +189,7 @@ void detail::qml_module::install(QQmlEngine& engine)
     // A static library gives the linker only the objects that are referred to, and nothing else refers to this one.
     [[maybe_unused]] void (*volatile registration)() = &qml_register_types_Engine;
     installed_module = this;
-    engine.addImageProvider(QStringLiteral("sprite"), new sprite_provider(facts));
+    engine.addImageProvider(QStringLiteral("sprite"), new sprite_provider(facts, rasters));
     engine.addImportPath(to_qt(resources::locate("layouts")));
 }
 

@@ -1,10 +1,17 @@
 #pragma once
 
+#include "engine/resources.h"
+
 #include <QColor>
+#include <QImage>
+#include <QMutex>
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
+#include <map>
+#include <string>
+#include <tuple>
 
 class QJSEngine;
 
@@ -85,14 +92,32 @@ private:
     sprites_singleton() = default;
 };
 
-// Draws "<AARRGGBB>/<plain, grey or inline>/<sprite>" from its SVG file at the size asked for.
+// Each sprite drawn from its SVG file once for each size, whatever its tints and wherever it is shown: the same few
+// pictures are asked for again by every row and window. Worker threads draw too, for pictures marked asynchronous.
+class sprite_rasters {
+public:
+    // The sprite at the largest size of its own shape within what is asked for; a side of 0 is no limit.
+    QImage draw(sprite const& picture, QSize requested);
+
+private:
+    using key = std::tuple<std::string, int, int>;
+    static key key_of(sprite const& picture, QSize size) { return {picture.path, size.width(), size.height()}; }
+
+    QMutex m_mutex;
+    std::map<std::string, QSize, std::less<>> m_shapes; // Invalid for a sprite that cannot be drawn.
+    std::map<key, QImage> m_rasters;
+    qsizetype m_bytes = 0;
+};
+
+// Draws "<AARRGGBB>/<plain, grey or inline>/<sprite>" at the size asked for.
 class sprite_provider : public QQuickImageProvider {
 public:
-    explicit sprite_provider(stage_facts const& facts);
+    sprite_provider(stage_facts const& facts, sprite_rasters& rasters);
     QImage requestImage(QString const& id, QSize* size, QSize const& requested_size) override;
 
 private:
     stage_facts const& m_facts;
+    sprite_rasters& m_rasters;
 };
 
 // The singletons of one QML engine.
@@ -100,6 +125,7 @@ struct qml_module {
     stage_facts facts;
     strings_singleton strings;
     sprites_singleton sprites;
+    sprite_rasters rasters;
 
     void install(QQmlEngine&);
 };
