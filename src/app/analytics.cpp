@@ -4,6 +4,7 @@
 #include "common/debug.h"
 #include "common/routine_runner.h"
 #include "engine/http.h"
+#include "engine/outside_json.h"
 #include "model/context.h"
 #include "services/analytics.h"
 #include "services/services.h"
@@ -42,7 +43,7 @@ void send(std::string const& name, services::event_parameters const& parameters 
 
 std::optional<float> parse_rate(std::string const& body)
 {
-    auto const answer = nlohmann::json::parse(body, nullptr, false);
+    auto const answer = engine::outside_json::parse_or_discarded(body);
     auto const rate = answer.find("rate");
     if (rate == answer.end() || !rate->is_number())
         return std::nullopt;

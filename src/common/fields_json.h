@@ -4,6 +4,7 @@
 #include "common/fields.h"
 #include "common/helpers.h"
 #include "common/variable.h"
+#include "engine/outside_json.h"
 
 #include <algorithm>
 #include <cmath>
@@ -138,10 +139,16 @@ std::string to_text(const T& value, int indent = -1)
     return write(value).dump(indent, ' ', false, json::error_handler_t::replace);
 }
 
+// A text too deep or too large for any real record is refused before it is parsed, with a std::invalid_argument.
+inline json parse(std::string_view text)
+{
+    return engine::outside_json::parse<json>(text);
+}
+
 template <typename T>
 void from_text(std::string_view text, T& value)
 {
-    read(json::parse(text), value);
+    read(parse(text), value);
 }
 
 } // namespace fields_json

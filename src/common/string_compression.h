@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/outside_json.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -7,8 +9,8 @@
 // Text to Base64 of one raw Deflate stream, and back.
 namespace helpers::string_compression {
 
-// Far above any real save, yet small enough that a hostile stream cannot exhaust the memory.
-inline constexpr std::size_t max_decompressed_size = 64 * 1024 * 1024;
+// What it holds is a save, which could not be read if it were longer; a hostile stream stops here, not in the memory.
+inline constexpr std::size_t max_decompressed_size = engine::outside_json::max_size;
 
 std::string compress(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "online/cloud_document_data.h"
 
 #include "common/string_compression.h"
+#include "engine/outside_json.h"
 
 #include <nlohmann/json.hpp>
 
@@ -51,12 +52,15 @@ void read(json const& source, T& value)
     }
 }
 
+// The save travels inside the document as a string, where escaping can double its length.
+constexpr std::size_t max_text_size = 2 * engine::outside_json::max_size + 64 * 1024;
+
 } // namespace
 
 cloud_document_data cloud_document_data::from_json(std::string const& text)
 {
     cloud_document_data document;
-    read(json::parse(text), document);
+    read(engine::outside_json::parse<json>(text, max_text_size), document);
     return document;
 }
 
@@ -65,6 +69,9 @@ cloud_document_data cloud_document_data::from_stored_json(std::string const& tex
     auto document = from_json(text);
     if (document.meta_data.is_data_compressed)
         document.data = helpers::string_compression::decompress(document.data);
+    // A copy whose save no phone could read is as damaged as one whose summary cannot be read.
+    if (auto const refused = engine::outside_json::refusal(document.data))
+        throw std::invalid_argument(*refused);
     return document;
 }
 

@@ -18,10 +18,11 @@ struct cloud_meta_data : cloud_save_service_interface::meta_data_t {
 
 // A player's document in the cloud: the save document's JSON, perhaps compressed, and its summary.
 struct cloud_document_data {
-    // Throws when the text is not JSON, or a field is missing or of the wrong type.
+    // Throws when the text is not JSON, is too deep or too long for a real document, or a field is missing or of the
+    // wrong type.
     static cloud_document_data from_json(std::string const& text);
     // As from_json, with the save document's JSON inflated when it travels compressed. Also throws for a compressed
-    // text that is damaged.
+    // text that is damaged, and for a save document too deep or too long to be read.
     static cloud_document_data from_stored_json(std::string const& text);
     std::string to_json() const;
 

@@ -2,6 +2,7 @@
 
 #include "app/cloud_backend.h"
 #include "common/fields_json.h"
+#include "engine/outside_json.h"
 #include "model/live.h"
 #include "services/realtime_database.h"
 #include "services/services.h"
@@ -51,7 +52,7 @@ void purchasing::on_receipt(std::string_view receipt_json)
 {
     if (!live::tunables().add_recipe_to_db)
         return;
-    auto const receipt = json::parse(receipt_json, nullptr, false);
+    auto const receipt = engine::outside_json::parse_or_discarded<json>(receipt_json);
     auto const text_of = [&](char const* key) {
         return receipt.contains(key) && receipt[key].is_string() ? receipt[key].get<std::string>() : "";
     };

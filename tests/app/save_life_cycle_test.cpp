@@ -2,6 +2,7 @@
 #include "app/loading_screen.h"
 #include "app/network_time.h"
 #include "common/localization.h"
+#include "engine/outside_json.h"
 #include "engine/preferences.h"
 #include "model/save/save_data.h"
 #include "shop/purchaser.h"
@@ -159,6 +160,23 @@ TEST_F(save_life_cycle, a_damaged_document_is_restored_from_the_last_one_written
         EXPECT_EQ(data().common.purchases.size(), row.purchases);
         expect_message_once("SAVE_RESTORED");
         quit();
+    }
+}
+
+TEST_F(save_life_cycle, a_document_too_deep_or_too_long_is_kept_aside_like_a_damaged_one)
+{
+    set_save(R"({"common":{"crystals":12,"tutorial":false}})");
+    start();
+
+    auto const deep = std::string(85000, '[') + std::string(85000, ']');
+    std::map<std::string, std::string> const refused{{"_damaged", R"({"common":{"crystals":)" + deep + "}}"},
+        {"_damaged_2", R"({"common":{"crystals":5})" + std::string(engine::outside_json::max_size, ' ') + "}"}};
+    for (auto const& [suffix, text] : refused) {
+        set_save(text);
+        restart();
+        EXPECT_EQ(data().common.crystals, 12) << suffix;
+        expect_message_once("SAVE_RESTORED");
+        EXPECT_EQ(preferences::get(save_data::key_name + suffix), text);
     }
 }
 

@@ -1,7 +1,9 @@
 #include "app/application.h"
 #include "app/cloud_backend.h"
 #include "app/network_time.h"
+#include "common/string_compression.h"
 #include "engine/device.h"
+#include "engine/outside_json.h"
 #include "engine/preferences.h"
 #include "model/config.h"
 #include "model/save/save_data.h"
@@ -234,6 +236,35 @@ TEST_F(cloud_save_test, an_upload_keeps_what_another_device_wrote_between_its_re
     EXPECT_FALSE(wait_for(pending).ok());
     EXPECT_EQ(stored(), other);
     EXPECT_EQ(wait_for(upload(false)).error(), cloud_save_service_interface::newer_copy_elsewhere);
+}
+
+TEST_F(cloud_save_test, a_copy_too_deep_or_too_long_to_read_is_marked_damaged)
+{
+    start_signed_in();
+    wait_for(upload(true));
+    auto const sound = stored();
+    auto const deep = std::string(100000, '[') + std::string(100000, ']');
+    auto const deep_save = R"({"common":{"crystals":)" + deep + "}}";
+    auto const long_save = R"({"common":{"crystals":1})" + std::string(engine::outside_json::max_size, ' ') + "}";
+    auto const with_data = [&](std::string const& data, bool compressed) {
+        auto document = sound;
+        document["meta_data"]["is_data_compressed"] = compressed;
+        document["data"] = compressed ? helpers::string_compression::compress(data) : data;
+        return document.dump();
+    };
+    auto with_deep_summary = sound.dump();
+    with_deep_summary.insert(with_deep_summary.size() - 1, R"(,"extra":)" + deep);
+
+    std::string const cases[] = {with_data(deep_save, false), with_data(deep_save, true), with_data(long_save, false),
+        with_data(std::string(2 * engine::outside_json::max_size, ' '), true), with_deep_summary,
+        with_data(std::string(3 * engine::outside_json::max_size, ' '), false)};
+    for (auto const& text : cases) {
+        local().documents().put(path(), text);
+        auto const downloaded = wait_for(cloud().download_save_data());
+        ASSERT_TRUE(downloaded.ok() && downloaded.value()) << text.substr(0, 200);
+        EXPECT_TRUE(downloaded.value()->damaged) << text.substr(0, 200);
+    }
+    EXPECT_THROW(application::load_and_update_save_data_from_json_string(deep_save), std::invalid_argument);
 }
 
 TEST_F(cloud_save_test, the_listener_tells_of_removal_and_of_other_devices_only)

@@ -1,3 +1,4 @@
+#include "engine/outside_json.h"
 #include "services/services_fixture.h"
 
 #include <filesystem>
@@ -5,7 +6,7 @@
 
 class remote_configuration_test : public services_fixture {
 protected:
-    void serve(char const* json) { std::ofstream(folder + "/remote_config.json") << json; }
+    void serve(std::string const& json) { std::ofstream(folder + "/remote_config.json") << json; }
     services::remote_configuration& remote() { return local->remote_config(); }
 
     bool refresh()
@@ -66,4 +67,21 @@ TEST_F(remote_configuration_test, a_slow_fetch_times_out_and_its_late_answer_is_
     runtime.run_for(2);
     wait_for(remote().activate());
     EXPECT_EQ(remote().get_long("count"), 7);
+}
+
+TEST_F(remote_configuration_test, a_file_too_deep_or_too_long_fails_the_fetch_and_keeps_the_active_values)
+{
+    serve(R"({"count": 1})");
+    refresh();
+    auto const deep = std::string(200000, '[') + std::string(200000, ']');
+    for (auto const& json : {R"({"count": 2, "zz": )" + deep + "}",
+             R"({"count": 2, "zz": ")" + std::string(engine::outside_json::max_size, 'z') + R"("})"}) {
+        serve(json);
+        EXPECT_FALSE(refresh());
+        EXPECT_EQ(remote().get_long("count"), 1);
+    }
+    serve(R"({"count": 2, "zz": )" + std::string(engine::outside_json::max_depth - 1, '[')
+        + std::string(engine::outside_json::max_depth - 1, ']') + "}");
+    EXPECT_TRUE(refresh());
+    EXPECT_EQ(remote().get_long("count"), 2);
 }

@@ -1,6 +1,7 @@
 #include "services/local/local_remote_config.h"
 
 #include "engine/log.h"
+#include "engine/outside_json.h"
 #include "services/local/device_state.h"
 #include "services/local/switchboard.h"
 
@@ -54,6 +55,15 @@ std::optional<std::string> to_text(std::string const& text)
     return text;
 }
 
+// Reads no more of the file than a text that is not refused may hold.
+std::string read_at_most(std::ifstream& file, std::size_t size)
+{
+    std::string text(size + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return text;
+}
+
 } // namespace
 
 local_remote_config::local_remote_config(
@@ -64,7 +74,7 @@ local_remote_config::local_remote_config(
     , m_overrides(std::move(overrides))
 {
     if (auto const stored = m_device.get(active_values_key))
-        m_active = to_texts(nlohmann::json::parse(*stored, nullptr, false)).value_or(texts());
+        m_active = to_texts(engine::outside_json::parse_or_discarded(*stored)).value_or(texts());
 }
 
 reply<> local_remote_config::set_fetch_timeout(double seconds)
@@ -131,8 +141,11 @@ std::string local_remote_config::get_string(std::string const& key) const
 result<texts> local_remote_config::read_served_values() const
 {
     auto values = m_overrides;
-    if (std::ifstream file{m_file}) {
-        auto from_file = to_texts(nlohmann::json::parse(file, nullptr, false));
+    if (std::ifstream file{m_file, std::ios::binary}) {
+        auto const text = read_at_most(file, engine::outside_json::max_size);
+        if (auto const refused = engine::outside_json::refusal(text))
+            return failure{m_file + ": " + *refused};
+        auto from_file = to_texts(nlohmann::json::parse(text, nullptr, false));
         if (!from_file)
             return failure{m_file + " does not hold a JSON object."};
         values.merge(*from_file);
