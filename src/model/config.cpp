@@ -4,6 +4,8 @@
 #include "common/fields_json.h"
 #include "services/settings.h"
 
+#include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <utility>
 
@@ -13,6 +15,23 @@ namespace {
 
 constexpr int json_indent = 4;
 constexpr config::disaster_boost_t::value default_disaster_boost{.multiplier = 2, .duration_s = 60, .probability = 100};
+
+// The remote rewards, prices, allowances and factors that credit or charge. Below zero a reward would take and a price
+// would give, so each reads as at least 0; a price of 0 stays free.
+constexpr std::array<std::string_view, 35> amounts{"game_over_crystals", "crystal_upgrade_0_x", "crystal_upgrade_1_x",
+    "crystal_upgrade_2_x", "crystal_upgrade_3_x", "crystal_upgrade_0_price", "crystal_upgrade_1_price",
+    "crystal_upgrade_2_price", "crystal_upgrade_3_price", "world_3_unlock_price", "speed_boost_h",
+    "speed_boost_max_periods", "profit_boost_h", "profit_multipliers_available", "price_for_speed_boost",
+    "price_for_profit_boost", "black_hole_percentage", "black_hole_ad_multiplier", "after_offline_ads_available",
+    "after_offline_crystals", "reset_ads_available", "crystals_to_keep_progress", "free_reward_crystals_min",
+    "free_reward_crystals_max", "free_reward_power_crystals_min", "free_reward_power_crystals_max",
+    "free_reward_warps_min", "free_reward_warps_max", "free_gift_time_warp_duration_s", "quick_warps_pack_count",
+    "quick_warps_hours", "quick_warps_price", "ad_watch_energy_boost_price", "accelerator_price", "no_ads_v0_crystals"};
+
+bool is_amount(std::string_view key)
+{
+    return std::ranges::find(amounts, key) != amounts.end();
+}
 
 std::string remote_key(std::string_view field_name)
 {
@@ -27,6 +46,8 @@ void read_remote(const services::remote_configuration& remote, const std::string
 void read_remote(const services::remote_configuration& remote, const std::string& key, std::int64_t& field)
 {
     field = remote.get_long(key);
+    if (is_amount(key))
+        field = std::max<std::int64_t>(0, field);
 }
 
 void read_remote(const services::remote_configuration& remote, const std::string& key, std::string& field)
@@ -96,6 +117,10 @@ void config::add_defaults(services::remote_values& defaults)
 void config::initialize(const services::remote_configuration& remote)
 {
     fields([&](std::string_view name, auto& field) { read_remote(remote, remote_key(name), field); });
+    for (auto& boost : disaster_boost.values) {
+        for (int* amount : {&boost.multiplier, &boost.duration_s, &boost.probability})
+            *amount = std::max(0, *amount);
+    }
     if (disaster_boost.values.empty())
         disaster_boost.values.push_back(default_disaster_boost);
     m_initialized = true;

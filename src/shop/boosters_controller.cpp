@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "common/debug.h"
+#include "common/saturating_cast.h"
 #include "model/live.h"
 #include "model/logic.h"
 #include "screens/meta/permanent_multiplier_info_controller.h"
@@ -129,7 +130,8 @@ void boosters_controller::add_accelerators_and_ad_boost()
     if (tunables.show_accelerators_in_shop) {
         section->add_accelerator_item(m_subscriptions, false, tunables.accelerator_price,
             [this] { start_purchase(on_buy_accelerator(false, live::tunables().accelerator_price)); });
-        auto const pack_price = accelerators_paid_in_a_pack * tunables.accelerator_price;
+        auto const pack_price
+            = saturating_multiply<std::int64_t>(accelerators_paid_in_a_pack, tunables.accelerator_price);
         section->add_accelerator_item(m_subscriptions, true, pack_price,
             [this, pack_price] { start_purchase(on_buy_accelerator(true, pack_price)); });
     }

@@ -2,6 +2,8 @@
 #include "model/model_fixture.h"
 #include "services/settings.h"
 
+#include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -113,6 +115,43 @@ TEST_F(configuration, unreadable_json_keeps_the_built_in_value)
     fetch({{"disaster_boost", R"({"values":[{"multiplier":3},"x"]})"}, {"interstitials_attribution_filter", "{"}});
     EXPECT_THAT(tunables().disaster_boost.values, ElementsAre(testing::FieldsAre(2, 60, 100)));
     EXPECT_EQ(tunables().interstitials_attribution_filter.sources.size(), 2u);
+}
+
+// Every remote reward, price, allowance and factor that credits or charges.
+constexpr const char* amount_keys[] = {"game_over_crystals", "crystal_upgrade_0_x", "crystal_upgrade_1_x",
+    "crystal_upgrade_2_x", "crystal_upgrade_3_x", "crystal_upgrade_0_price", "crystal_upgrade_1_price",
+    "crystal_upgrade_2_price", "crystal_upgrade_3_price", "world_3_unlock_price", "speed_boost_h",
+    "speed_boost_max_periods", "profit_boost_h", "profit_multipliers_available", "price_for_speed_boost",
+    "price_for_profit_boost", "black_hole_percentage", "black_hole_ad_multiplier", "after_offline_ads_available",
+    "after_offline_crystals", "reset_ads_available", "crystals_to_keep_progress", "free_reward_crystals_min",
+    "free_reward_crystals_max", "free_reward_power_crystals_min", "free_reward_power_crystals_max",
+    "free_reward_warps_min", "free_reward_warps_max", "free_gift_time_warp_duration_s", "quick_warps_pack_count",
+    "quick_warps_hours", "quick_warps_price", "ad_watch_energy_boost_price", "accelerator_price", "no_ads_v0_crystals"};
+
+TEST_F(configuration, a_served_amount_below_zero_reads_as_zero)
+{
+    constexpr auto lowest = std::numeric_limits<std::int64_t>::min();
+    constexpr auto highest = std::numeric_limits<std::int64_t>::max();
+    for (const auto& [served, read] :
+        {std::pair{lowest, std::int64_t{0}}, {-1, 0}, {0, 0}, {1, 1}, {highest, highest}}) {
+        services::remote_values values;
+        for (const char* key : amount_keys)
+            values[key] = served;
+        values["show_offer_on_start_every_session"] = served;
+        values["disaster_boost"]
+            = fmt::format(R"({{"values":[{{"multiplier":{0},"duration_s":{0},"probability":{0}}}]}})",
+                std::clamp<std::int64_t>(served, -9, 9));
+        fetch(values);
+
+        services::remote_values taken;
+        tunables().add_defaults(taken);
+        for (const char* key : amount_keys)
+            EXPECT_EQ(std::get<std::int64_t>(taken.at(key)), read) << key << " served as " << served;
+        // Not an amount: -1 there means every launch.
+        EXPECT_EQ(tunables().show_offer_on_start_every_session, served);
+        const int boost = std::max(0, static_cast<int>(std::clamp<std::int64_t>(served, -9, 9)));
+        EXPECT_THAT(tunables().disaster_boost.values, ElementsAre(testing::FieldsAre(boost, boost, boost)));
+    }
 }
 
 TEST_F(configuration, the_log_viewer_follows_show_log)

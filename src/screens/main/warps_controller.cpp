@@ -56,7 +56,7 @@ routine warps_controller::deliver()
         co_return;
     analytics::log_event("quick_warps_bought");
     live::common().crystals -= price;
-    live::common().quick_warps_available += count;
+    live::common().quick_warps_available = saturating_add(live::common().quick_warps_available, count);
     live::save();
     co_await disasters_controller::instance->m_reward_receive_controller->show_and_wait(
         {.quick_time_warps = saturating_cast<int>(count)}, false);
