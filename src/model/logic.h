@@ -103,6 +103,10 @@ public:
     double get_price_of_upgrade(double coefficient, double base_price, int index, int num_upgrades) const;
     double get_max_upgrades_available(double coefficient, double base_price, int index) const;
     double get_price_of_levels(int index, int num_upgrades) const; // With the disaster's own coefficient and price.
+    // What raising the level `count` times takes from the energy, each level at the cost it has when reached.
+    double get_price_of_raising(int index, int count) const;
+    // How many levels a disaster at this level can still gain before its level would overflow.
+    static int levels_below_largest(int level);
     double get_price_of_power_crystals_to_create(std::int64_t power_crystals) const;
     int get_num_energy_upgrades_available() const;
     int get_num_dark_energy_upgrades_available() const;
@@ -313,8 +317,11 @@ private:
     bool are_all_disasters_active() const;
     int cut_to_maximum(int index, int level, int count) const;
     int count_requested_levels(int index, int level, bool unlimited) const;
+    int count_unlimited_levels(int index, int level) const;
     int count_levels_to_buy(int index, bool unlimited) const;
     void raise_level(int index, bool is_free);
+    void raise_levels(int index, int count, bool is_free);
+    int next_rewarding_level(int index, int level) const;
     void raise_level_with_rewards(int index, bool is_free, level_batch& batch);
     void note_all_disasters_reward(const all_levels_reward& reward, level_batch& batch);
     void note_milestone(int index, const level_t& milestone, level_batch& batch);

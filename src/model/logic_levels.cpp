@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -101,13 +102,22 @@ void logic::upgrade_num(int index, int num_upgrades, bool is_free_upgrade)
         num_upgrades = cut_to_maximum(index, record.level, num_upgrades);
     }
 
+    num_upgrades = std::min(num_upgrades, levels_below_largest(record.level));
+
     level_batch batch;
-    for (int step = 0; step < num_upgrades; ++step) {
-        if (starts_at_maximum) {
-            raise_level(index, is_free_upgrade);
-            record.max_level_reached = std::max(record.max_level_reached, record.level);
-        } else {
-            raise_level_with_rewards(index, is_free_upgrade, batch);
+    if (starts_at_maximum) {
+        raise_levels(index, num_upgrades, is_free_upgrade);
+        record.max_level_reached = std::max(record.max_level_reached, record.level);
+    } else {
+        // Only a milestone or an all-disasters reward earns anything, so the levels between them are raised at once.
+        for (int left = num_upgrades; left > 0;) {
+            const int plain = std::min(left, next_rewarding_level(index, record.level) - record.level - 1);
+            raise_levels(index, plain, is_free_upgrade);
+            left -= plain;
+            if (left > 0) {
+                raise_level_with_rewards(index, is_free_upgrade, batch);
+                --left;
+            }
         }
     }
     pay_and_announce(batch);
@@ -125,9 +135,9 @@ bool logic::upgrade_math_only(int index)
 
 void logic::upgrade_num_math_only(int index, int num_upgrades, bool is_free_upgrade)
 {
-    const int count = cut_to_maximum(index, live::disaster(index).level, num_upgrades);
-    for (int step = 0; step < count; ++step)
-        raise_level(index, is_free_upgrade);
+    const int level = live::disaster(index).level;
+    raise_levels(
+        index, std::min(cut_to_maximum(index, level, num_upgrades), levels_below_largest(level)), is_free_upgrade);
     update_production_and_cost();
 }
 
@@ -145,7 +155,11 @@ int logic::count_requested_levels(int index, int level, bool unlimited) const
 {
     if (!unlimited)
         return cut_to_maximum(index, level, count_requested_levels(index, level, true));
+    return std::min(count_unlimited_levels(index, level), levels_below_largest(level));
+}
 
+int logic::count_unlimited_levels(int index, int level) const
+{
     const auto mode = live::world().upgrade_type;
     if (mode == buy_mode::x1)
         return 1;
@@ -182,6 +196,33 @@ void logic::raise_level(int index, bool is_free)
     // A batch's price is clamped to the biggest number, so its levels may add up to more than the energy.
     if (auto& energy = live::world().energy; !is_free)
         energy = std::max(0.0, energy - record.cost);
+}
+
+void logic::raise_levels(int index, int count, bool is_free)
+{
+    if (count <= 0)
+        return;
+    const double price = get_price_of_raising(index, count);
+    auto& record = live::disaster(index);
+    record.level += count;
+    update_cost(index);
+    if (auto& energy = live::world().energy; !is_free)
+        energy = std::max(0.0, energy - price);
+}
+
+// The first level above this one that is a milestone of the disaster or a reward of all disasters.
+int logic::next_rewarding_level(int index, int level) const
+{
+    int next = std::numeric_limits<int>::max();
+    const auto note = [&](int candidate) {
+        if (candidate > level)
+            next = std::min(next, candidate);
+    };
+    for (const auto& milestone : m_levels.at(index))
+        note(milestone.m_level);
+    for (const auto& reward : m_all_levels_reward)
+        note(reward.m_level);
+    return next;
 }
 
 void logic::raise_level_with_rewards(int index, bool is_free, level_batch& batch)

@@ -26,7 +26,50 @@ int count_affordable(const std::vector<logic::villain>& villains, bool disaster_
         [&](const auto& villain) { return villain.price <= funds && !(records.at(villain.disaster_id).*is_hired); }));
 }
 
+// The sum of 1, c, c^2 ... c^(count - 1). Close to 1, c^count - 1 would lose its digits to rounding.
+double geometric_sum(double coefficient, double count)
+{
+    const double step = coefficient - 1;
+    constexpr double close_to_one = 1.0 / 1024;
+    if (step == 0)
+        return count;
+    if (std::abs(step) < close_to_one)
+        return std::expm1(count * std::log1p(step)) / step;
+    return (std::pow(coefficient, count) - 1) / step;
+}
+
+// The largest count up to `largest` that the energy pays for, near a guess that rounding may have put a level or two
+// off: the price itself settles it, by galloping away from the guess and halving the span that is left.
+template <typename Affordable>
+int settle_count(double guess, int largest, Affordable is_affordable)
+{
+    const auto first = static_cast<std::int64_t>(std::clamp(guess, 0.0, static_cast<double>(largest)));
+    std::int64_t paid = 0; // Nothing costs nothing.
+    std::int64_t unpaid = std::int64_t{largest} + 1;
+    const bool first_is_paid = first == 0 || is_affordable(first);
+    (first_is_paid ? paid : unpaid) = first;
+    for (std::int64_t step = 1;; step *= 2) {
+        const std::int64_t next = first_is_paid ? first + step : first - step;
+        if (next <= paid || next >= unpaid)
+            break;
+        const bool next_is_paid = is_affordable(next);
+        (next_is_paid ? paid : unpaid) = next;
+        if (next_is_paid != first_is_paid)
+            break;
+    }
+    while (unpaid - paid > 1) {
+        const std::int64_t middle = paid + (unpaid - paid) / 2;
+        (is_affordable(middle) ? paid : unpaid) = middle;
+    }
+    return static_cast<int>(paid);
+}
+
 } // namespace
+
+int logic::levels_below_largest(int level)
+{
+    return std::numeric_limits<int>::max() - std::max(0, level);
+}
 
 int logic::get_levels_count_for_cost_calculating(int index) const
 {
@@ -50,17 +93,43 @@ void logic::update_cost(int index)
 double logic::get_price_of_upgrade(double coefficient, double base_price, int index, int num_upgrades) const
 {
     const double next_price = std::pow(coefficient, get_levels_count_for_cost_calculating(index)) * base_price;
-    return helpers::clamp_big_number(next_price * (std::pow(coefficient, num_upgrades) - 1) / (coefficient - 1));
+    return helpers::clamp_big_number(next_price * geometric_sum(coefficient, num_upgrades));
 }
 
+// In closed form, so that a coefficient just above 1 and a vast energy take no longer than any other press.
 double logic::get_max_upgrades_available(double coefficient, double base_price, int index) const
 {
     const double next_price = std::pow(coefficient, get_levels_count_for_cost_calculating(index)) * base_price;
     const double energy = live::world().energy;
-    const double growth = helpers::clamp_big_number((coefficient - 1) * energy / next_price + 1);
-    const double count = std::floor(std::log(growth) / std::log(coefficient));
-    // A damaged save may hold a coefficient below 1, for which there is no count: that must not read as the largest.
-    return std::isnan(count) ? 0 : helpers::clamp_big_number(count);
+    const int largest = levels_below_largest(live::disaster(index).level);
+    const double step = coefficient - 1;
+    if (!(step > 0)) {
+        const double growth = helpers::clamp_big_number(step * energy / next_price + 1);
+        const double count = std::floor(std::log(growth) / std::log(coefficient));
+        // A damaged save may hold a coefficient below 1, for which there is no count: that must not read as the
+        // largest.
+        return std::isnan(count) ? 0 : std::clamp(count, 0.0, static_cast<double>(largest));
+    }
+
+    const double guess = std::floor(std::log1p(step * energy / next_price) / std::log1p(step));
+    return settle_count(std::isnan(guess) ? 0 : guess, largest, [&](std::int64_t count) {
+        return next_price * geometric_sum(coefficient, static_cast<double>(count)) <= energy;
+    });
+}
+
+double logic::get_price_of_raising(int index, int count) const
+{
+    // Free levels may leave the first of them at the price of the first level, as each is charged on its own.
+    const auto& record = live::disaster(index);
+    const double base_price = record.get_initial_cost(live::common().world_index);
+    const int free_levels = get_accumulated_additional_energy_levels_from_de_upgrades(index);
+    const std::int64_t at_first_price
+        = std::clamp<std::int64_t>(std::int64_t{free_levels} + 1 - record.level, 0, count);
+    const std::int64_t first_exponent = std::int64_t{record.level} + at_first_price - free_levels;
+    const double rising = base_price * std::pow(record.coefficient, static_cast<double>(first_exponent))
+        * geometric_sum(record.coefficient, static_cast<double>(count - at_first_price));
+    return helpers::clamp_big_number(
+        base_price * static_cast<double>(at_first_price) + (count > at_first_price ? rising : 0));
 }
 
 double logic::get_price_of_levels(int index, int num_upgrades) const

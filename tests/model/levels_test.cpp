@@ -1,6 +1,7 @@
 #include "common/localization.h"
 #include "model/model_fixture.h"
 
+#include <cmath>
 #include <limits>
 
 namespace velmora {
@@ -136,6 +137,91 @@ TEST_F(levels, a_batch_at_the_biggest_number_leaves_no_debt)
     world().energy = 1e307;
     EXPECT_TRUE(model().upgrade(0));
     EXPECT_EQ(world().energy, 0);
+}
+
+TEST_F(levels, max_buys_every_level_that_the_prices_one_by_one_add_up_to)
+{
+    // The energy is a hair above or below the sum of the prices of `count` levels from level 1, added one at a time.
+    const struct {
+        double coefficient;
+        int count;
+    } cases[] = {{1.07, 2}, {1.07, 3}, {1.07, 150}, {1.15, 77}, {1.5, 31}, {2, 40}, {1.000001, 2}, {1.000001, 2000},
+        {1.0000000001, 3}, {1.0000000001, 5000}, {1 + 0x1p-52, 7}};
+    for (const auto& [coefficient, count] : cases) {
+        set_levels(1, 0);
+        disaster(0).coefficient = coefficient;
+        world().upgrade_type = buy_mode::Max;
+        long double sum = 0;
+        for (int level = 2; level <= count + 1; ++level)
+            sum += 4 * std::pow(static_cast<long double>(coefficient), level - 1);
+        const auto price = static_cast<double>(sum);
+
+        for (const double energy : {price * (1 + 1e-12), price * (1 - 1e-12)}) {
+            world().energy = energy;
+            const int expected = energy >= price ? count : count - 1;
+            EXPECT_EQ(model().get_num_upgrades(0, 1), expected) << coefficient << " " << energy;
+            EXPECT_EQ(model().upgrade(0), expected > 0) << coefficient;
+            EXPECT_EQ(disaster(0).level, 1 + expected) << coefficient << " " << energy;
+            EXPECT_GE(world().energy, 0);
+            EXPECT_LT(world().energy, 4 * std::pow(coefficient, count + 1)) << coefficient;
+            set_levels(1, 0);
+        }
+    }
+}
+
+TEST_F(levels, a_count_stops_at_the_largest_level)
+{
+    constexpr int largest = std::numeric_limits<int>::max();
+    const struct {
+        buy_mode mode;
+        double coefficient;
+        int level;
+        int reached;
+    } cases[] = {
+        {buy_mode::x100, 2, largest - 5, largest},
+        {buy_mode::Max, 1.0000000001, largest - 5, largest},
+        {buy_mode::Max, 1.0000000001, 1, largest},
+        {buy_mode::x1, 2, largest, largest},
+        // Beyond the biggest number a price has no count of levels that it buys.
+        {buy_mode::Max, 2, largest - 5, largest - 5},
+    };
+    for (const auto& [mode, coefficient, level, reached] : cases) {
+        set_levels(level, 0);
+        disaster(0).coefficient = coefficient;
+        world().upgrade_type = mode;
+        world().energy = 1e307;
+        EXPECT_EQ(model().upgrade(0), reached > level) << coefficient << " from " << level;
+        EXPECT_EQ(disaster(0).level, reached) << coefficient << " from " << level;
+        EXPECT_GE(world().energy, 0);
+    }
+    model().upgrade_num(0, 100, true);
+    EXPECT_EQ(disaster(0).level, largest);
+}
+
+TEST_F(levels, a_batch_pays_and_earns_what_its_levels_bought_one_at_a_time_do)
+{
+    const auto buy = [&](bool at_once) {
+        set_levels(1, 9);
+        world().energy = 1e15;
+        world().max_reward_level_reached = 0;
+        disaster(0).max_level_reached = 0;
+        common().crystals = common().power_crystals = 0;
+        if (at_once)
+            model().upgrade_num(0, 40, false);
+        for (int level = 0; !at_once && level < 40; ++level)
+            model().upgrade_num(0, 1, false);
+        return std::pair(
+            std::tuple(disaster(0).level, world().max_reward_level_reached, common().crystals, common().power_crystals),
+            world().energy);
+    };
+    const auto [counted_one_by_one, left_one_by_one] = buy(false);
+    const auto [counted_at_once, left_at_once] = buy(true);
+    EXPECT_EQ(counted_at_once, std::tuple(41, 8, 10, 7));
+    EXPECT_EQ(counted_at_once, counted_one_by_one);
+    EXPECT_DOUBLE_EQ(left_at_once, 1e15 - 4 * (0x1p41 - 2));
+    EXPECT_DOUBLE_EQ(left_at_once, left_one_by_one);
+    // A batch that passes the last milestone stops there; only a press at or past it records more.
+    EXPECT_EQ(disaster(0).max_level_reached, 30);
 }
 
 TEST_F(levels, only_the_first_game_over_is_announced)

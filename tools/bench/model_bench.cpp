@@ -1,4 +1,5 @@
 #include "engine/log.h"
+#include "engine/outside_json.h"
 #include "engine/runtime.h"
 #include "model/headless_host.h"
 #include "model/live.h"
@@ -143,6 +144,35 @@ void serialize_save(benchmark::State& state)
         benchmark::DoNotOptimize(save_data_json_serializer::serialize(*game.host.data));
 }
 BENCHMARK(serialize_save)->Unit(benchmark::kMicrosecond);
+
+// One press of "Max" on a coefficient just above 1, worth hundreds of millions of levels past every milestone.
+void buy_max_levels(benchmark::State& state)
+{
+    late_game game;
+    auto& world = live::world();
+    world.upgrade_type = world_save_data::upgrade_type_t::Max;
+    auto& record = world.disasters[0];
+    for (auto _ : state) {
+        record.level = 1;
+        record.max_level_reached = 0;
+        record.coefficient = 1.000001;
+        world.energy = 1e300;
+        game.host.model->upgrade(0);
+    }
+}
+BENCHMARK(buy_max_levels)->Unit(benchmark::kMicrosecond);
+
+// Every save writes the whole document, and one as large as a stored text may be is the slowest there can be.
+void serialize_largest_save(benchmark::State& state)
+{
+    late_game game;
+    auto& purchases = game.host.data->common.purchases;
+    while (save_data_json_serializer::serialize(*game.host.data).size() < engine::outside_json::max_size)
+        purchases.resize(purchases.size() + 10000, 0.99F);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(save_data_json_serializer::serialize(*game.host.data));
+}
+BENCHMARK(serialize_largest_save)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace velmora
