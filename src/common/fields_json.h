@@ -114,8 +114,12 @@ void read(const json& source, T& value)
     } else if constexpr (list<T>) {
         detail::require(source.is_array(), "an array", source);
         value.clear();
-        for (const auto& item : source)
-            read(item, value.emplace_back());
+        // A null entry, like a null member, keeps the default of what it stands for.
+        for (const auto& item : source) {
+            auto& entry = value.emplace_back();
+            if (!item.is_null())
+                read(item, entry);
+        }
     } else if constexpr (std::same_as<T, date_time>) {
         const auto time = date_time::parse_iso8601(source.get<std::string>());
         detail::require(time.has_value(), "a date and time", source);

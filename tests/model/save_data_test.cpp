@@ -1,4 +1,5 @@
 #include "common/fields_json.h"
+#include "engine/outside_json.h"
 #include "engine/preferences.h"
 #include "model/model_fixture.h"
 #include "model/save/save_data_json_serializer.h"
@@ -151,6 +152,75 @@ TEST_F(save_document, the_ad_history_keeps_the_latest_forty)
         common().add_watched_ad(time);
     EXPECT_EQ(common().watched_ads.size(), 40u);
     EXPECT_EQ(common().watched_ads.front().time, 2);
+}
+
+// A list of `count` copies of the JSON text, such as "{}".
+std::string repeated(std::string_view item, std::size_t count)
+{
+    std::string list = "[";
+    for (std::size_t at = 0; at < count; ++at)
+        list.append(at == 0 ? "" : ",").append(item);
+    return list + "]";
+}
+
+TEST_F(save_document, a_document_too_deep_or_too_long_is_refused_before_anything_reads_it)
+{
+    const auto deep = std::string(100000, '[') + std::string(100000, ']');
+    const auto padding = std::string(engine::outside_json::max_size, ' ');
+    const std::string cases[] = {
+        R"({"common":{"crystals":)" + deep + "}}",
+        R"({"worlds":{"worlds":[{"disasters":)" + deep + "}]}}",
+        R"({"ads_save_data":{"last_time_watched_unit":")" + deep + R"("},"event_save_data":)" + deep + "}",
+        R"({"common":{"crystals":1})" + padding + "}",
+        // Each "1" is written back as "1.0", which would make a text too long to read again.
+        R"({"common":{"purchases":)" + repeated("1", engine::outside_json::max_size / 3) + "}}",
+    };
+    for (const auto& text : cases)
+        EXPECT_THROW(serializer::deserialize(text), std::invalid_argument) << text.substr(0, 60);
+
+    const auto largest = R"({"common":{"purchases":)" + repeated("1.0", engine::outside_json::max_size / 5) + "}}";
+    EXPECT_EQ(serializer::deserialize(largest)->common.purchases.size(), engine::outside_json::max_size / 5);
+}
+
+TEST_F(save_document, records_the_game_never_holds_are_dropped_and_negative_balances_and_levels_read_as_zero)
+{
+    const auto many = repeated("{}", 5000);
+    const auto disasters = R"({"disasters":)" + many + "}";
+    const auto data = serializer::deserialize(fmt::format(
+        R"({{"common":{{"crystals":-100,"power_crystals":-9223372036854775808,"reality_crystals":-1,)"
+        R"("free_rewards":{0},"events_progresses":{0},"watched_ads":[{1}{{"time":7}}]}},)"
+        R"("worlds":{{"current_event":{2},"worlds":[{2},{{"disasters":[{{"level":-5}},{{"level":-2147483648}}]}},{3}]}},)"
+        R"("event_save_data":{{"tasks":{0},"task_rewards":{0}}}}})",
+        many, std::string(many.substr(1, 3 * 100)), disasters, many.substr(1, many.size() - 2)));
+
+    const auto& common = data->common;
+    EXPECT_EQ(std::tuple(common.crystals, common.power_crystals, common.reality_crystals), std::tuple(0, 0, 0));
+    EXPECT_EQ(common.free_rewards.size(), 3u);
+    EXPECT_EQ(common.watched_ads.size(), 40u);
+    EXPECT_EQ(common.watched_ads.back().time, 7);
+    EXPECT_EQ(common.events_progresses.size(), 100u);
+    EXPECT_EQ(data->event_save_data.tasks.size(), 100u);
+    EXPECT_EQ(data->event_save_data.task_rewards.size(), 100u);
+
+    const auto& worlds = data->worlds;
+    EXPECT_EQ(worlds.worlds.size(), 3u);
+    EXPECT_EQ(worlds.worlds.at(0).disasters.size(), 2u);
+    EXPECT_EQ(worlds.current_event.disasters.size(), 2u);
+    EXPECT_EQ(worlds.worlds.at(1).disasters.at(0).level, 0);
+    EXPECT_EQ(worlds.worlds.at(1).disasters.at(1).level, 0);
+    EXPECT_LT(serializer::serialize(*data).size(), 64 * 1024);
+}
+
+TEST_F(save_document, a_null_entry_in_a_list_reads_as_its_default)
+{
+    const auto data
+        = serializer::deserialize(R"({"common":{"unlocked_worlds":[0,null,2],"purchases":[null,4.5],)"
+                                  R"("free_rewards":[null]},"worlds":{"worlds":[null,{"disasters":[null]}]}})");
+    EXPECT_THAT(data->common.unlocked_worlds, ElementsAre(0, 0, 2));
+    EXPECT_THAT(data->common.purchases, ElementsAre(0.0F, 4.5F));
+    EXPECT_EQ(data->common.free_rewards.at(0).amount, 0);
+    EXPECT_EQ(data->worlds.worlds.at(0).profit_multipliers_available, 8);
+    EXPECT_EQ(data->worlds.worlds.at(1).disasters.at(0).boost_multiplier, 1);
 }
 
 } // namespace

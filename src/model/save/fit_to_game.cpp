@@ -1,0 +1,116 @@
+#include "model/save/fit_to_game.h"
+
+#include "model/save/save_data.h"
+#include "model/table_row.h"
+
+#include <algorithm>
+#include <fmt/format.h>
+#include <string_view>
+
+namespace velmora {
+
+namespace {
+
+using fields_json::json;
+
+// This build never runs a timed event, so these lists stay as a new document has them; a few dozen is generous.
+constexpr std::size_t most_event_records = 100;
+
+std::size_t count_table_disasters(int world_index)
+{
+    return table_row::read_all(fmt::format("worlds/{}/disasters/data", world_index)).size();
+}
+
+std::size_t count_largest_table_disasters()
+{
+    std::size_t largest = 0;
+    for (int index = 0; index < common_save_data::world_count; ++index)
+        largest = std::max(largest, count_table_disasters(index));
+    return largest;
+}
+
+json* member(json& record, std::string_view name)
+{
+    if (!record.is_object())
+        return nullptr;
+    auto const found = record.find(std::string(name));
+    return found == record.end() ? nullptr : &*found;
+}
+
+// A member that is not a list is left for the reader to refuse.
+void keep_first(json& record, std::string_view name, std::size_t count)
+{
+    if (auto* list = member(record, name); list && list->is_array() && list->size() > count)
+        list->erase(list->begin() + static_cast<std::ptrdiff_t>(count), list->end());
+}
+
+void keep_last(json& record, std::string_view name, std::size_t count)
+{
+    if (auto* list = member(record, name); list && list->is_array() && list->size() > count)
+        list->erase(list->begin(), list->end() - static_cast<std::ptrdiff_t>(count));
+}
+
+void fit_disasters(json& world, std::size_t count)
+{
+    keep_first(world, "disasters", count);
+}
+
+template <typename Number>
+void at_least_zero(Number& value)
+{
+    value = std::max<Number>(0, value);
+}
+
+} // namespace
+
+void drop_surplus_records(json& document)
+{
+    if (auto* worlds = member(document, "worlds")) {
+        keep_first(*worlds, "worlds", common_save_data::world_count);
+        if (auto* list = member(*worlds, "worlds"); list && list->is_array()) {
+            for (std::size_t index = 0; index < list->size(); ++index)
+                fit_disasters((*list)[index], count_table_disasters(static_cast<int>(index)));
+        }
+        // A timed event's universe has no table of its own in this build.
+        if (auto* event_world = member(*worlds, "current_event"))
+            fit_disasters(*event_world, count_largest_table_disasters());
+    }
+    if (auto* common = member(document, "common")) {
+        keep_first(*common, "free_rewards", common_save_data::free_reward::kind_count);
+        keep_last(*common, "watched_ads", common_save_data::watched_ads_max_count);
+        keep_first(*common, "events_progresses", most_event_records);
+    }
+    if (auto* event = member(document, "event_save_data")) {
+        keep_first(*event, "tasks", most_event_records);
+        keep_first(*event, "task_rewards", most_event_records);
+    }
+}
+
+// A record of the older layout does not say which universe it is, so it may keep as many as the largest table has.
+void drop_surplus_disasters(json& world)
+{
+    fit_disasters(world, count_largest_table_disasters());
+}
+
+void fit_to_game(common_save_data& common)
+{
+    at_least_zero(common.crystals);
+    at_least_zero(common.power_crystals);
+    at_least_zero(common.reality_crystals);
+}
+
+void fit_to_game(world_save_data& world)
+{
+    for (auto& record : world.disasters)
+        at_least_zero(record.level);
+}
+
+void fit_to_game(save_data& data)
+{
+    fit_to_game(data.common);
+    for (auto& world : data.worlds.worlds)
+        fit_to_game(world);
+    fit_to_game(data.worlds.current_event);
+}
+
+} // namespace velmora
