@@ -209,6 +209,12 @@ TEST_F(save_document, records_the_game_never_holds_are_dropped_and_negative_bala
     EXPECT_EQ(worlds.worlds.at(1).disasters.at(0).level, 0);
     EXPECT_EQ(worlds.worlds.at(1).disasters.at(1).level, 0);
     EXPECT_LT(serializer::serialize(*data).size(), 64 * 1024);
+
+    // Without its table nothing tells which of a universe's records are surplus, and none is dropped.
+    engine::resources::substitute("worlds/2/disasters/data.csv", std::nullopt);
+    const auto kept
+        = serializer::deserialize(R"({"worlds":{"worlds":[{},{},{"disasters":)" + repeated("{}", 50) + "}]}}");
+    EXPECT_EQ(kept->worlds.worlds.at(2).disasters.size(), 50u);
 }
 
 TEST_F(save_document, a_null_entry_in_a_list_reads_as_its_default)

@@ -13,9 +13,11 @@ namespace {
 
 using fields_json::json;
 
-// This build never runs a timed event, so these lists stay as a new document has them; a few dozen is generous.
+// This build never runs a timed event, so these lists stay empty in every document that it writes; a hundred records
+// leave room to spare.
 constexpr std::size_t most_event_records = 100;
 
+// 0 for a universe whose table is missing.
 std::size_t count_table_disasters(int world_index)
 {
     return table_row::read_all(fmt::format("worlds/{}/disasters/data", world_index)).size();
@@ -50,9 +52,11 @@ void keep_last(json& record, std::string_view name, std::size_t count)
         list->erase(list->begin(), list->end() - static_cast<std::ptrdiff_t>(count));
 }
 
-void fit_disasters(json& world, std::size_t count)
+// A table that cannot be read says nothing about the records, which the next launch may need again.
+void fit_disasters(json& world, std::size_t table_rows)
 {
-    keep_first(world, "disasters", count);
+    if (table_rows > 0)
+        keep_first(world, "disasters", table_rows);
 }
 
 template <typename Number>
