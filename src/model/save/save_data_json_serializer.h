@@ -12,7 +12,8 @@ struct save_data;
 struct world_save_data;
 
 // Turns the save document into one line of JSON and back. Absent keys keep their defaults and unknown keys are
-// ignored; text that is not such a document throws a std::exception.
+// ignored, and what the game never holds is cut away; text that is not such a document, or is too deep or too long to
+// be one, throws a std::exception.
 class save_data_json_serializer {
 public:
     static std::string serialize(const save_data& data);
