@@ -210,6 +210,14 @@ TEST_F(save_document, records_the_game_never_holds_are_dropped_and_negative_bala
     EXPECT_EQ(worlds.worlds.at(1).disasters.at(1).level, 0);
     EXPECT_LT(serializer::serialize(*data).size(), 64 * 1024);
 
+    const auto once = serializer::deserialize(
+        R"({"common":{"unlocked_worlds":[0,2,0,5,-1,2,1],"marketing":{"one_time_fired_event_ids":["a","b","a"]}},)"
+        R"("worlds":{"worlds":[{"actived_upgrades":[2,0,2,3,-1,0],"actived_dark_upgrades":[1,1,1]}]}})");
+    EXPECT_THAT(once->common.unlocked_worlds, ElementsAre(0, 2, 1));
+    EXPECT_THAT(once->common.marketing.one_time_fired_event_ids, ElementsAre("a", "b"));
+    EXPECT_THAT(once->worlds.worlds.at(0).actived_upgrades, ElementsAre(2, 0));
+    EXPECT_THAT(once->worlds.worlds.at(0).actived_dark_upgrades, ElementsAre(1));
+
     // Without its table nothing tells which of a universe's records are surplus, and none is dropped.
     engine::resources::substitute("worlds/2/disasters/data.csv", std::nullopt);
     const auto kept
@@ -220,9 +228,9 @@ TEST_F(save_document, records_the_game_never_holds_are_dropped_and_negative_bala
 TEST_F(save_document, a_null_entry_in_a_list_reads_as_its_default)
 {
     const auto data
-        = serializer::deserialize(R"({"common":{"unlocked_worlds":[0,null,2],"purchases":[null,4.5],)"
+        = serializer::deserialize(R"({"common":{"unlocked_worlds":[null,2],"purchases":[null,4.5],)"
                                   R"("free_rewards":[null]},"worlds":{"worlds":[null,{"disasters":[null]}]}})");
-    EXPECT_THAT(data->common.unlocked_worlds, ElementsAre(0, 0, 2));
+    EXPECT_THAT(data->common.unlocked_worlds, ElementsAre(0, 2));
     EXPECT_THAT(data->common.purchases, ElementsAre(0.0F, 4.5F));
     EXPECT_EQ(data->common.free_rewards.at(0).amount, 0);
     EXPECT_EQ(data->worlds.worlds.at(0).profit_multipliers_available, 8);

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <set>
 #include <string_view>
 
 namespace velmora {
@@ -65,6 +66,24 @@ void at_least_zero(Number& value)
     value = std::max<Number>(0, value);
 }
 
+// The game adds an entry to these lists only once, and each would be counted again for every copy.
+template <typename T, typename Belongs>
+void keep_first_of_each(std::vector<T>& items, Belongs belongs)
+{
+    std::set<T> seen;
+    std::erase_if(items, [&](const T& item) { return !belongs(item) || !seen.insert(item).second; });
+}
+
+void keep_bought_rows(std::vector<int>& rows, std::size_t table_rows)
+{
+    keep_first_of_each(rows, [&](int row) { return table_rows == 0 || (row >= 0 && std::cmp_less(row, table_rows)); });
+}
+
+std::size_t count_table_rows(int world_index, std::string_view table)
+{
+    return table_row::read_all(fmt::format("worlds/{}/{}", world_index, table)).size();
+}
+
 } // namespace
 
 void drop_surplus_records(json& document)
@@ -87,6 +106,7 @@ void drop_surplus_records(json& document)
     if (auto* event = member(document, "event_save_data")) {
         keep_first(*event, "tasks", most_event_records);
         keep_first(*event, "task_rewards", most_event_records);
+        keep_first(*event, "bought_event_offers", most_event_records);
     }
 }
 
@@ -101,20 +121,27 @@ void fit_to_game(common_save_data& common)
     at_least_zero(common.crystals);
     at_least_zero(common.power_crystals);
     at_least_zero(common.reality_crystals);
+    keep_first_of_each(
+        common.unlocked_worlds, [](int world) { return world >= 0 && world < common_save_data::world_count; });
+    keep_first_of_each(common.marketing.one_time_fired_event_ids, [](const std::string&) { return true; });
 }
 
-void fit_to_game(world_save_data& world)
+void fit_to_game(world_save_data& world, int world_index)
 {
     for (auto& record : world.disasters)
         at_least_zero(record.level);
+    const bool has_tables = world_index >= 0;
+    keep_bought_rows(world.actived_upgrades, has_tables ? count_table_rows(world_index, "energy_upgrades") : 0);
+    keep_bought_rows(
+        world.actived_dark_upgrades, has_tables ? count_table_rows(world_index, "dark_energy_upgrades") : 0);
 }
 
 void fit_to_game(save_data& data)
 {
     fit_to_game(data.common);
-    for (auto& world : data.worlds.worlds)
-        fit_to_game(world);
-    fit_to_game(data.worlds.current_event);
+    for (int index = 0; std::cmp_less(index, data.worlds.worlds.size()); ++index)
+        fit_to_game(data.worlds.worlds[index], index);
+    fit_to_game(data.worlds.current_event, no_universe);
 }
 
 } // namespace velmora

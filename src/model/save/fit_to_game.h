@@ -16,9 +16,11 @@ struct world_save_data;
 void drop_surplus_records(fields_json::json& document);
 void drop_surplus_disasters(fields_json::json& world);
 
-// Balances and levels below zero, which no play reaches, read as 0.
+// Balances and levels below zero, which no play reaches, read as 0, and lists of what the game adds once hold each
+// entry once; a universe's bought upgrades are rows of its tables.
+inline constexpr int no_universe = -1;
 void fit_to_game(save_data&);
 void fit_to_game(common_save_data&);
-void fit_to_game(world_save_data&);
+void fit_to_game(world_save_data&, int world_index);
 
 } // namespace velmora

@@ -46,7 +46,7 @@ void save_data_json_serializer::deserialize(std::string_view text, world_save_da
     auto document = fields_json::parse(text);
     drop_surplus_disasters(document);
     fields_json::read(document, record);
-    fit_to_game(record);
+    fit_to_game(record, no_universe);
 }
 
 } // namespace velmora
