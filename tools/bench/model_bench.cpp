@@ -148,7 +148,7 @@ BENCHMARK(serialize_save)->Unit(benchmark::kMicrosecond);
 // One press of "Max" on a coefficient just above 1, worth hundreds of millions of levels past every milestone.
 void buy_max_levels(benchmark::State& state)
 {
-    late_game game;
+    from_save game("late");
     auto& world = live::world();
     world.upgrade_type = world_save_data::upgrade_type_t::Max;
     auto& record = world.disasters[0];
@@ -165,7 +165,7 @@ BENCHMARK(buy_max_levels)->Unit(benchmark::kMicrosecond);
 // Every save writes the whole document, and one as large as a stored text may be is the slowest there can be.
 void serialize_largest_save(benchmark::State& state)
 {
-    late_game game;
+    from_save game("late");
     auto& purchases = game.host.data->common.purchases;
     while (save_data_json_serializer::serialize(*game.host.data).size() < engine::outside_json::max_size)
         purchases.resize(purchases.size() + 10000, 0.99F);
