@@ -149,7 +149,7 @@ TEST_F(hostile_documents, a_remote_file_too_deep_or_too_long_fails_the_fetch_and
     }
 }
 
-TEST_F(hostile_documents, a_cloud_copy_too_deep_or_too_long_fails_its_download)
+TEST_F(hostile_documents, a_cloud_copy_too_deep_or_too_long_is_marked_damaged)
 {
     start_patiently();
     local().sign_in().start("client");
@@ -181,7 +181,8 @@ TEST_F(hostile_documents, a_cloud_copy_too_deep_or_too_long_fails_its_download)
         local().documents().put(path, text);
         auto const downloaded = cloud.download_save_data();
         ASSERT_TRUE(step_until([&] { return downloaded.ready(); }));
-        EXPECT_FALSE(downloaded.value().ok()) << "run " << run;
+        ASSERT_TRUE(downloaded.value().ok() && downloaded.value().value()) << "run " << run;
+        EXPECT_TRUE(downloaded.value().value()->damaged) << "run " << run;
         EXPECT_THROW(application::load_and_update_save_data_from_json_string(deep_save), std::invalid_argument);
     }
     player().monkey(50);
