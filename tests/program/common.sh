@@ -56,3 +56,19 @@ saved() {
     sqlite3 -readonly -cmd '.timeout 10000' "$scratch/profile/prefs.sqlite" \
         "SELECT json_extract(value, '$1') FROM prefs WHERE key = 'velmora_save_data_json'"
 }
+
+# Usage: mount_small_disk DIR; mounts a 16 MB file system there and defines refuse_writes and allow_writes, which fill
+# and empty it. Fails where nothing can be mounted.
+mount_small_disk() {
+    small_disk=$1
+    mount -t tmpfs -o size=16m tmpfs "$small_disk" 2>/dev/null || return 1
+    unmount() {
+        [[ -z $game_pid ]] || { kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null
+        game_pid=
+        umount "$small_disk"
+        clean_up
+    }
+    trap unmount EXIT
+    refuse_writes() { dd if=/dev/zero of="$small_disk/filler" bs=64k 2>/dev/null || true; }
+    allow_writes() { rm -f "$small_disk/filler"; }
+}

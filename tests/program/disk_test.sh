@@ -8,17 +8,7 @@ disk=$scratch/disk
 profile=$disk/profile
 mkdir "$disk"
 
-if mount -t tmpfs -o size=16m tmpfs "$disk" 2>/dev/null; then
-    unmount() {
-        [[ -z $game_pid ]] || { kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null
-        game_pid=
-        umount "$disk"
-        clean_up
-    }
-    trap unmount EXIT
-    refuse_writes() { dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true; }
-    allow_writes() { rm "$disk/filler"; }
-else
+if ! mount_small_disk "$disk"; then
     # Where no file system can be mounted, a limit on the size of the files that the game writes refuses as well.
     trap '' XFSZ
     refuse_writes() { prlimit --pid "$game_pid" --fsize=1024; }

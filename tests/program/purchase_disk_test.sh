@@ -11,19 +11,10 @@ services=$scratch/services
 pack=55
 mkdir "$disk"
 
-mount -t tmpfs -o size=16m tmpfs "$disk" 2>/dev/null || {
+mount_small_disk "$disk" || {
     echo "No file system can be mounted here, and a limit on file sizes would refuse the store's writes too"
     exit 77
 }
-unmount() {
-    [[ -z $game_pid ]] || { kill -KILL "$game_pid" && wait "$game_pid"; } 2>/dev/null
-    game_pid=
-    umount "$disk"
-    clean_up
-}
-trap unmount EXIT
-refuse_writes() { dd if=/dev/zero of="$disk/filler" bs=64k 2>/dev/null || true; }
-allow_writes() { rm -f "$disk/filler"; }
 
 stored() {
     sqlite3 -readonly "$profile/prefs.sqlite" "SELECT $1 FROM prefs WHERE key = 'velmora_save_data_json'"
