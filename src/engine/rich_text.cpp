@@ -11,7 +11,9 @@ namespace {
 
 using std::string_view;
 
-constexpr std::pair<char, string_view> escapes[] = {{'<', "&lt;"}, {'>', "&gt;"}, {'&', "&amp;"}, {'\n', "<br>"}};
+// Qt's styled text takes a no-break space for a blank, and wraps the line there, unless it is written as an entity.
+constexpr std::pair<string_view, string_view> escapes[]
+    = {{"<", "&lt;"}, {">", "&gt;"}, {"&", "&amp;"}, {"\n", "<br>"}, {"\u00a0", "&nbsp;"}};
 
 bool is_made_of(string_view text, string_view alphabet)
 {
@@ -71,8 +73,15 @@ std::string to_styled_text(string_view rich_text, int sprite_size)
                 continue;
             }
         }
-        auto const* escape = std::ranges::find(escapes, character, &std::pair<char, string_view>::first);
-        styled += escape != std::end(escapes) ? escape->second : string_view(&character, 1);
+        auto const rest = rich_text.substr(i);
+        auto const* escape
+            = std::ranges::find_if(escapes, [&](auto const& each) { return rest.starts_with(each.first); });
+        if (escape == std::end(escapes)) {
+            styled += character;
+            continue;
+        }
+        styled += escape->second;
+        i += escape->first.size() - 1;
     }
     return styled;
 }

@@ -272,6 +272,7 @@ TEST(rich_text, only_the_games_own_tags_are_markup)
         {"<color=#00FF00>a</color>", "<font color=\"#FF00FF00\">a</font>"},
         {"<color=\"#11223344\">", "<font color=\"#44112233\">"},
         {"<color=red><sprite=\"../x\">", "&lt;color=red&gt;&lt;sprite=\"../x\"&gt;"},
+        {"2 /\u00a0sec", "2 /&nbsp;sec"},
     };
     for (auto const& [rich, styled] : cases)
         EXPECT_EQ(engine::to_styled_text(rich, 16), styled);
