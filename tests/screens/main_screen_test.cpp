@@ -254,7 +254,7 @@ TEST_P(late_rows, the_yield_and_the_price_are_shown_in_the_chosen_number_format)
     if (new_format) {
         auto const [number, name] = helpers::get_number_and_name(yield, false);
         EXPECT_EQ(
-            engine::text(engine::probe::find(row("m_production_full_long"))).get(), number + " " + name + " / sec")
+            engine::text(engine::probe::find(row("m_production_full_long"))).get(), number + " " + name + " /\u00a0sec")
             << "the layout wraps a long name";
     } else {
         auto const split = helpers::get_number_and_power_of_10(yield);

@@ -2,19 +2,17 @@ import QtQuick
 import Kit
 
 // What a disaster yields, across its cycle bar; a long one goes on a second line. In the narrow bar of a small window
-// it takes the regular face, and a third line when it needs one, rather than shrink. The first line leaves room for
-// the unit, so that a line never ends on the slash of "/ sec".
+// it takes the regular face, and a third line when it needs one, rather than shrink: the taller row of a narrow window
+// holds three. The first line leaves room for the unit, so that "/ sec" goes on with the name rather than alone.
 Heading {
     id: root
 
     readonly property bool lengthy: text.length > 24
-    readonly property bool narrowLong: lengthy && Theme.smallestSize > 12
 
-    // Three lines in the narrow bar of a small window reach a little over its lower rim.
-    anchors { fill: parent; leftMargin: 4; rightMargin: 4; bottomMargin: narrowLong ? -5 : 0 }
+    anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
     size: lengthy ? Math.max(14, Theme.smallestSize) : 16
     bold: !lengthy || width >= 180
-    lineHeight: lineCount > 2 ? 0.76 : 0.92
+    lineHeight: lineCount > 2 ? 0.8 : 0.92
     wrapMode: Text.Wrap
     maximumLineCount: 3
     fontSizeMode: Text.Fit
@@ -26,5 +24,5 @@ Heading {
         line.x += unit.advanceWidth / 2
     }
 
-    TextMetrics { id: unit; font: root.font; text: " sec" }
+    TextMetrics { id: unit; font: root.font; text: " / sec" }
 }

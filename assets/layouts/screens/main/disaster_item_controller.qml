@@ -6,8 +6,10 @@ import Kit
 Item {
     id: root
 
-    // A row of a narrow window sets its small texts in the narrower regular face, so that they keep their size.
+    // A row of a narrow window sets its small texts in the narrower regular face, so that they keep their size, and
+    // is a little taller, so that a long yield's three lines sit inside its cycle bar.
     readonly property bool roomy: width >= 430
+    readonly property int lift: (height - 84) / 2
     // Whether its decoration can be seen: in the list's view and not wholly under an opaque window. Its endless
     // decoration stands still where nobody can see it.
     property bool seen: true
@@ -18,7 +20,7 @@ Item {
 
     objectName: "disaster_item_controller"
     width: parent.cellWidth
-    height: 84
+    height: roomy ? 84 : 92
 
     Panel { objectName: "m_background_panel"; anchors.fill: parent; border.color: Theme.alpha(Theme.line, 0.8) }
 
@@ -35,7 +37,7 @@ Item {
             Rectangle {
                 id: highlight
                 objectName: "m_run_highlight"
-                x: 6; y: 4; width: 68; height: 68
+                x: 6; y: 4 + root.lift; width: 68; height: 68
                 radius: 34
                 color: Theme.alpha(Theme.accent, 0.25)
                 border { color: Theme.accent; width: 2 }
@@ -48,10 +50,10 @@ Item {
                     NumberAnimation { from: 0.35; to: 1; duration: 700; easing.type: Easing.InOutSine }
                 }
             }
-            Sprite { objectName: "m_icon"; x: 9; y: 3; size: 62 }
+            Sprite { objectName: "m_icon"; x: 9; y: 3 + root.lift; size: 62 }
             Rectangle {
                 objectName: "m_level_progress_back"
-                x: 2; y: 61; width: 78; height: 18
+                x: 2; y: parent.height - 23; width: 78; height: 18
                 radius: 9
 
                 RowFill { objectName: "m_level_progress" }
@@ -79,7 +81,7 @@ Item {
             Rectangle {
                 id: cycleBar
                 objectName: "m_progress_back"
-                x: 84; y: 34; width: parent.width - x - 4; height: 42
+                x: 84; y: 34; width: parent.width - x - 4; height: parent.height - 42
                 radius: 10
 
                 RowFill { objectName: "m_progress" }
@@ -168,7 +170,7 @@ Item {
 
         Item {
             id: priceKey
-            x: parent.width - width - 5; y: 8; width: 146; height: 70
+            x: parent.width - width - 5; y: parent.height - 76; width: 146; height: 70
 
             Pressable {
                 id: upgradeButton
@@ -234,17 +236,17 @@ Item {
                 color: buyButton.interactable ? Theme.alpha(Theme.affordable, 0.1) : Theme.alpha(Theme.ground, 0.45)
                 border { color: Theme.affordable; width: buyButton.interactable ? 2 : 0 }
             }
-            Sprite { objectName: "m_notactive_icon"; x: 9; y: 11; size: 62; visible: !locked.visible }
+            Sprite { objectName: "m_notactive_icon"; x: 9; y: 11 + root.lift; size: 62; visible: !locked.visible }
             Label {
                 objectName: "m_notactive_name"
-                x: 84; y: 14; width: 232; height: 26
+                x: 84; y: 14 + root.lift; width: 232; height: 26
                 size: Theme.headingSize
                 bold: true
                 color: buyButton.interactable ? Theme.text : Theme.muted
             }
             NumberLine {
                 objectName: "m_buy_price2"
-                x: 84; y: 44; width: 232
+                x: 84; y: 44 + root.lift; width: 232
                 icon: "inline/energy"
                 iconTint: color
                 size: 16
@@ -253,7 +255,7 @@ Item {
             }
             ValueWithPower {
                 objectName: "m_buy_price"
-                x: 84; y: 44; width: 232
+                x: 84; y: 44 + root.lift; width: 232
                 icon: "inline/energy"
                 iconTint: color
                 size: 16
@@ -261,7 +263,7 @@ Item {
                 color: buyButton.interactable ? Theme.affordable : Theme.muted
             }
             Item {
-                x: parent.width - width - 10; y: 17; width: 106; height: Theme.buttonHeight
+                x: parent.width - width - 10; y: 17 + root.lift; width: 106; height: Theme.buttonHeight
 
                 ButtonFace { tone: Theme.affordable; lit: buyButton.interactable }
                 Heading {
@@ -284,8 +286,8 @@ Item {
         Item {
             visible: forSale.visible
 
-            Sprite { objectName: "m_notactive_icon_gray"; x: 9; y: 11; size: 62; grey: true; opacity: 0.55 }
-            Sprite { x: 54; y: 54; size: 20; sprite: "ui/lock"; tint: Theme.muted }
+            Sprite { objectName: "m_notactive_icon_gray"; x: 9; y: 11 + root.lift; size: 62; grey: true; opacity: 0.55 }
+            Sprite { x: 54; y: 54 + root.lift; size: 20; sprite: "ui/lock"; tint: Theme.muted }
         }
         Rectangle {
             x: priceKey.x; y: priceKey.y; width: priceKey.width; height: priceKey.height - 3
