@@ -9,8 +9,9 @@ Item {
     property alias color: label.color
     property color tone: Theme.gold
 
-    implicitWidth: Math.max(height, label.implicitWidth + 16)
-    implicitHeight: label.size + 9
+    // Whole and even, so that the software renderer draws the pill's round ends and middle without a seam between.
+    implicitWidth: Math.max(height, Math.ceil(label.implicitWidth) + 16)
+    implicitHeight: 2 * Math.round((label.size + 9) / 2)
 
     Rectangle { anchors.fill: parent; radius: height / 2; color: parent.tone }
     Heading { id: label; anchors.centerIn: parent; size: Theme.smallestSize; color: Theme.ink }
