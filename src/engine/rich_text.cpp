@@ -62,6 +62,9 @@ std::optional<std::string> translate_tag(string_view tag, int sprite_size)
 
 std::string to_styled_text(string_view rich_text, int sprite_size)
 {
+    // A text whose every line ends with a break would take an empty line more than it shows.
+    if (rich_text.ends_with('\n'))
+        rich_text.remove_suffix(1);
     std::string styled;
     styled.reserve(rich_text.size());
     for (std::size_t i = 0; i < rich_text.size(); ++i) {

@@ -268,11 +268,12 @@ TEST_F(scenes, a_text_that_cannot_shrink_into_its_box_is_found)
 TEST(rich_text, only_the_games_own_tags_are_markup)
 {
     std::pair<char const*, char const*> const cases[] = {
-        {"a < b & <img src=\"x\">\n", "a &lt; b &amp; &lt;img src=\"x\"&gt;<br>"},
+        {"a < b & <img src=\"x\">\nc", "a &lt; b &amp; &lt;img src=\"x\"&gt;<br>c"},
         {"<color=#00FF00>a</color>", "<font color=\"#FF00FF00\">a</font>"},
         {"<color=\"#11223344\">", "<font color=\"#44112233\">"},
         {"<color=red><sprite=\"../x\">", "&lt;color=red&gt;&lt;sprite=\"../x\"&gt;"},
         {"2 /\u00a0sec", "2 /&nbsp;sec"},
+        {"one\ntwo\n", "one<br>two"},
     };
     for (auto const& [rich, styled] : cases)
         EXPECT_EQ(engine::to_styled_text(rich, 16), styled);
