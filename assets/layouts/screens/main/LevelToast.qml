@@ -8,17 +8,18 @@ Item {
         objectName: "m_holder"
         x: 6
         y: visible ? 2 : -height
-        width: parent.width - 12
-        height: 50
+        // Over the whole row of balances, and clear of the menu button beside them and of the energy under them.
+        width: parent.width - 60
+        height: 46
         visible: false
 
         Behavior on y { NumberAnimation { duration: 220; easing.type: Easing.OutBack } }
 
         Panel { anchors.fill: parent; color: Theme.mix(Theme.panel, Theme.gold, 0.16); border { color: Theme.gold; width: 2 } }
-        Sprite { x: 8; y: 6; size: 38; sprite: "icons/milestone" }
+        Sprite { x: 7; y: 6; size: 34; sprite: "icons/milestone" }
         Label {
             objectName: "m_message"
-            x: 54; width: parent.width - x - 10; height: parent.height
+            x: 48; width: parent.width - x - 8; height: parent.height
             size: 15
             bold: true
             wrapMode: Text.WordWrap
