@@ -60,13 +60,14 @@ Item {
                 Heading { objectName: "m_level"; x: 2; width: parent.width - 4; height: parent.height; size: Theme.smallestSize; bold: root.roomy }
             }
 
-            // A long name takes a second line where a narrow window leaves it little room.
+            // A long name takes a second line where a narrow window leaves it little room, and a long word shrinks a
+            // little rather than break.
             Label {
                 objectName: "m_name"
                 x: 84; y: 2; width: timeLeft.x - x - 4; height: 32
                 size: 15
                 bold: root.roomy
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 maximumLineCount: 2
                 lineHeight: 0.82
             }
@@ -140,7 +141,7 @@ Item {
         Item {
             id: boostHolder
             objectName: "m_boost_holder"
-            x: priceKey.x - width - 6; width: 64; height: 34
+            x: priceKey.x - width - 6; width: root.roomy ? 64 : 54; height: 34
 
             // Its touch area ends where the cycle bar begins, whose yield may fill it.
             Pressable {
@@ -157,11 +158,11 @@ Item {
                 }
                 Row {
                     x: Math.round((parent.width - width) / 2); y: 3; height: 28
-                    spacing: 3
+                    spacing: root.roomy ? 3 : 2
 
-                    Sprite { y: 4; size: 20; sprite: "icons/speed_boost" }
+                    Sprite { y: root.roomy ? 4 : 5; size: root.roomy ? 20 : 18; sprite: "icons/speed_boost" }
                     Heading { objectName: "m_boost_multiplier"; width: implicitWidth; height: parent.height; size: Math.max(13, Theme.smallestSize) }
-                    Sprite { objectName: "m_boost_off"; y: 7; size: 14; sprite: "ui/video"; tint: Theme.gold }
+                    Sprite { objectName: "m_boost_off"; y: 7; size: root.roomy ? 14 : 13; sprite: "ui/video"; tint: Theme.gold }
                 }
             }
             // The cycle's time is shown once, beside the name.
