@@ -1,7 +1,13 @@
 #include "quiet_game.h"
 
+#include "account/choose_cloud_save_data_source_controller.h"
+#include "common/localization.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "screens/main/game_over_controller.h"
+#include "screens/meta/reward_receive_controller.h"
+#include "ui/screen_directory.h"
+#include "ui/yes_no_dialog.h"
 
 #include <array>
 #include <fmt/format.h>
@@ -131,6 +137,50 @@ TEST_F(quiet_game, nothing_covers_anything_in_windows_that_follow_a_story)
         player().wait(0.5);
         expect_readable("settings" + size);
         quit();
+    }
+}
+
+// The popups that any screen may bring up, with the largest amounts they show. A tall one may not shrink its texts
+// out of reading where a small window leaves the stage little height.
+TEST_F(quiet_game, the_common_popups_stay_readable_in_every_window)
+{
+    using download_result = cloud_save_service_interface::download_result;
+    std::pair<char const*, std::function<void()>> const popups[] = {
+        {"reward", [] { routine_runner::execute(hub().m_reward_receive_controller->show_and_wait({1500, 1}, false)); }},
+        {"offline earnings", [this] { play("wait 6\naway 30000\nawait after_offline_controller"); }},
+        {"level toast", [] { static_cast<screen_hooks&>(hub()).show_level_toast("Static Spark: speed x2"); }},
+        {"game over", [] { routine_runner::execute(hub().m_game_over_controller->show_and_wait()); }},
+        {"damaged cloud copy",
+            [] {
+                routine_runner::execute(screen_directory::instance->m_yes_no_dialog->show_and_wait(
+                    localization::localize("CLOUD_COPY_DAMAGED"), [](auto) {}));
+            }},
+        {"cloud copy choice",
+            [] {
+                download_result cloud{.meta_data = {.player_name = "Player",
+                                          .mind_crystals = 999999,
+                                          .power_crystals = 999999,
+                                          .reality_crystals = 999999,
+                                          .worlds_count = 3},
+                    .json_save_data = "{}",
+                    .device_id = "another phone"};
+                routine_runner::execute(
+                    screen_directory::instance->m_choose_cloud_save_data_source_controller->show_and_wait(
+                        std::move(cloud), [](bool) {}));
+            }},
+    };
+    set_remote("sessions_for_ad_after_offline", "0");
+    for (auto const& [width, height] : window_sizes) {
+        options.game.engine.width = width;
+        options.game.engine.height = height;
+        for (auto const& [name, show] : popups) {
+            options.game.engine.profile = fmt::format("{}/{}x{}/{}", folder.path(), width, height, name);
+            start_from("late");
+            show();
+            player().wait(1);
+            expect_readable(fmt::format("{} at {}x{}", name, width, height));
+            quit();
+        }
     }
 }
 
