@@ -9,10 +9,12 @@ Item {
     property alias color: label.color
     property color tone: Theme.gold
 
-    // Whole and even, so that the software renderer draws the pill's round ends and middle without a seam between.
     implicitWidth: Math.max(height, Math.ceil(label.implicitWidth) + 16)
-    implicitHeight: 2 * Math.round((label.size + 9) / 2)
+    implicitHeight: label.size + 9
 
-    Rectangle { anchors.fill: parent; radius: height / 2; color: parent.tone }
+    Rectangle { id: pill; anchors.fill: parent; radius: height / 2; color: parent.tone }
+    // The software renderer draws a round end apart from the middle, and on a scaled stage leaves a hairline between
+    // them: a plain middle laid over the joins hides it.
+    Rectangle { x: pill.radius - 1; width: parent.width - 2 * x; height: parent.height; color: parent.tone; visible: width > 0 }
     Heading { id: label; anchors.centerIn: parent; size: Theme.smallestSize; color: Theme.ink }
 }
