@@ -195,6 +195,17 @@ bool object::active_in_hierarchy() const
     return *this && m_node->item->isVisible();
 }
 
+bool object::is_drawn() const
+{
+    if (!active_in_hierarchy())
+        return false;
+    for (auto const* item = m_node->item; item; item = item->parentItem()) {
+        if (item->opacity() <= 0)
+            return false;
+    }
+    return true;
+}
+
 void object::bring_to_front() const
 {
     set_sibling_index(std::numeric_limits<int>::max());

@@ -56,6 +56,8 @@ public:
     // Its own flag, whatever its ancestors' are.
     bool active_self() const;
     bool active_in_hierarchy() const;
+    // Whether it can reach the screen: active in the hierarchy, and neither it nor an ancestor wholly transparent.
+    bool is_drawn() const;
 
     // Sibling order is the order of drawing, of hits and of layout groups.
     void bring_to_front() const;

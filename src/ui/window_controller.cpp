@@ -64,7 +64,7 @@ routine window_controller::enter(bool hides_itself)
     m_state = state::open;
     m_hides_itself = hides_itself;
     set_active(true);
-    co_await animate(true);
+    co_await move(true);
     // Whatever was paused while the window came in, a guarded tap on it for one, is live once it is up.
     m_subscriptions.start();
 }
@@ -89,7 +89,18 @@ routine window_controller::disappear()
         if (showing == m_showings)
             put_away();
     });
-    co_await animate(false);
+    co_await move(false);
+}
+
+routine window_controller::move(bool appearing)
+{
+    ++s_moving;
+    // Also when the move is stopped half-way, which leaves the window wherever it was.
+    engine::scope_guard const end([] {
+        --s_moving;
+        ++s_finished_moves;
+    });
+    co_await animate(appearing);
 }
 
 routine window_controller::run_showing(bool until_touched, action on_closed)

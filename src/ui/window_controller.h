@@ -19,6 +19,11 @@ public:
     // What closing runs. Override it to do more before or after `disappear`.
     virtual routine hide() { return disappear(); }
 
+    // How many windows are coming in or leaving now, and how many such moves have ended so far. What lies beneath the
+    // windows may be uncovered while the first is above zero, and may be covered anew when the second has grown.
+    static int moving_windows() { return s_moving; }
+    static int finished_moves() { return s_finished_moves; }
+
 protected:
     void begin_showing() { m_subscriptions.cancel(); }
 
@@ -51,12 +56,16 @@ private:
     virtual routine animate(bool appearing) = 0;
 
     routine enter(bool hides_itself);
+    routine move(bool appearing);
     routine run_showing(bool until_touched, action on_closed);
     void put_away();
 
     state m_state = state::hidden;
     bool m_hides_itself = false;
     int m_showings = 0;
+
+    static inline int s_moving = 0;
+    static inline int s_finished_moves = 0;
 };
 
 } // namespace velmora

@@ -171,6 +171,37 @@ TEST_F(main_screen, rows_are_seen_only_in_view_and_not_beneath_an_opaque_window)
     EXPECT_FALSE(seen(1)) << "wholly beneath the popup's panel";
 }
 
+TEST_F(main_screen, what_a_standing_window_hides_is_not_drawn_and_is_current_once_it_leaves)
+{
+    start_with();
+    auto const list = engine::probe::find("m_disaster_list");
+    auto const energy = "m_header/m_new_numbers_format_holder/m_number";
+    std::string const poor = player().text(energy);
+
+    player().tap("m_upgrades_button/m_button");
+    EXPECT_TRUE(list.is_drawn()) << "while the window comes in";
+    player().wait(1);
+    EXPECT_FALSE(list.is_drawn());
+    EXPECT_FALSE(engine::probe::find(row(0, "m_upgrade_button")).is_drawn());
+    EXPECT_TRUE(engine::probe::find("m_header/m_menu_button").is_drawn()) << "above the window's panel";
+
+    give_energy(1e9);
+    player().tap("upgrades_controller/m_close_button");
+    EXPECT_TRUE(list.is_drawn());
+    std::string const rich = player().text(energy);
+    EXPECT_NE(rich, poor);
+    EXPECT_TRUE(is_lit(row(0, "m_upgrade_button"))) << "in the first frame of the window's leaving";
+    player().wait(1);
+    EXPECT_EQ(player().text(energy), rich);
+
+    // A window put away without its animation takes its cover along.
+    player().tap("m_upgrades_button/m_button");
+    player().wait(1);
+    engine::probe::find("upgrades_controller").set_active(false);
+    player().step();
+    EXPECT_TRUE(list.is_drawn());
+}
+
 TEST_F(main_screen, a_milestone_shows_a_toast_until_it_is_pressed_or_five_seconds_pass)
 {
     start_with();

@@ -44,7 +44,12 @@ public:
 
 private:
     void on_start() override { update(); }
-    void on_frame() override { update(); }
+    // A row beneath a window is brought up to date in the first frame it is drawn again.
+    void on_frame() override
+    {
+        if (root().is_drawn())
+            update();
+    }
 
     void update();
     void apply_color_preset(disaster_color_preset const&);

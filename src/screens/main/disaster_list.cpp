@@ -8,6 +8,7 @@
 #include "screens/main/disaster_boost_controller.h"
 #include "screens/main/disaster_item_controller.h"
 #include "screens/main/disasters_controller.h"
+#include "screens/main/main_screen_cover.h"
 #include "ui/scroll_to_selected.h"
 #include "ui/sounder2.h"
 #include "ui/vibrations.h"
@@ -33,26 +34,6 @@ idle_disasters find_idle_disasters()
             idle = {idle.count + 1, index};
     }
     return idle;
-}
-
-// The panels of the open windows and popups. They are opaque, so a row wholly beneath one cannot be seen.
-std::vector<engine::rect> opaque_panels()
-{
-    std::vector<engine::rect> panels;
-    auto const& screen = *disasters_controller::instance;
-    for (auto const* layer : {&screen.m_windows, &screen.m_popups}) {
-        for (auto const& window : layer->children()) {
-            if (auto const panel = window.active_self() ? window.find("m_window") : engine::object())
-                panels.push_back(panel.bounds());
-        }
-    }
-    return panels;
-}
-
-bool covers(engine::rect const& outer, engine::rect const& inner)
-{
-    return outer.x <= inner.x && outer.y <= inner.y && inner.x + inner.width <= outer.x + outer.width
-        && inner.y + inner.height <= outer.y + outer.height;
 }
 
 } // namespace
@@ -89,6 +70,14 @@ void disaster_list::reveal(int disaster_index)
 
 void disaster_list::on_frame()
 {
+    // Beneath a window nothing of the list is seen; the first frame it is drawn again brings it up to date.
+    if (!root().is_drawn()) {
+        if (!std::exchange(m_is_hidden, true))
+            std::ranges::for_each(m_items, [](auto const& item) { item->set_seen(false); });
+        m_next_look = 0;
+        return;
+    }
+    m_is_hidden = false;
     // What can be seen changes by scrolling and by windows; a glint that follows a fifth of a second late is not seen.
     constexpr double look_interval = 0.2;
     if (engine::time::now() >= m_next_look) {
@@ -111,8 +100,8 @@ void disaster_list::follow_sight() const
         // A row counts as in view while any part of it is.
         bool const in_view = m_scroll_to_selected->is_object_visible(row, row.get_number("height"));
         auto const decoration = item->decoration_bounds();
-        item->set_seen(
-            in_view && std::ranges::none_of(panels, [&](auto const& panel) { return covers(panel, decoration); }));
+        item->set_seen(in_view
+            && std::ranges::none_of(panels, [&](auto const& panel) { return covers(panel.bounds, decoration); }));
     }
 }
 

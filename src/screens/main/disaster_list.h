@@ -37,6 +37,7 @@ private:
     engine::text m_run_all_count = child("m_run_all_count");
     engine::image m_run_all_icon = child("m_run_all_icon");
     double m_next_look = 0;
+    bool m_is_hidden = false;
 };
 
 } // namespace velmora

@@ -160,6 +160,7 @@ routine disasters_controller::start()
 
 void disasters_controller::on_frame()
 {
+    m_cover.update();
     m_header->update_ui();
     update_tabs();
     live::model().core_tick();

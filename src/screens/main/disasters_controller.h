@@ -4,6 +4,7 @@
 #include "common/subscriptions.h"
 #include "engine/widgets.h"
 #include "model/hooks.h"
+#include "screens/main/main_screen_cover.h"
 #include "ui/screen_directory.h"
 
 #include <array>
@@ -102,6 +103,8 @@ private:
     routine wait_for_connection() override;
 
     engine::ref<main_header> const m_header;
+    main_screen_cover m_cover{{child("m_disaster_list"), child("m_header/m_old_numbers_format_holder"),
+        child("m_header/m_new_numbers_format_holder"), child("m_header/m_dark_energy")}};
     engine::object const m_input_blocker = child("m_input_blocker");
     int m_input_blocks = 0;
     engine::object const m_free_time_warp_lable_notification = child("m_free_time_warp_lable_notification");

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-// A widget that reads the game for itself: when it appears, and then at most once a frame.
+// A widget that reads the game for itself: when it appears, and then at most once a frame while it can be seen.
 class refreshing_widget : public engine::component {
 public:
     using component::component;
@@ -19,7 +19,7 @@ private:
     void on_enable() override { refresh(); }
     void on_frame() override
     {
-        if (m_timer >= m_update_pause) {
+        if (m_timer >= m_update_pause && root().is_drawn()) {
             refresh();
             m_timer = 0;
         }
