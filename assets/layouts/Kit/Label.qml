@@ -16,6 +16,8 @@ Text {
     font.family: Theme.font
     font.pixelSize: size
     font.bold: bold
+    // Latin and Cyrillic need no shaper, and amounts are laid out again every frame.
+    font.preferShaping: false
     fontSizeMode: Text.HorizontalFit
     minimumPixelSize: Theme.smallestSize
     horizontalAlignment: centered ? Text.AlignHCenter : Text.AlignLeft
