@@ -145,13 +145,12 @@ engine::routine network_time::sync_time_using_cloud_functions()
     }));
     show_progress(step, 70);
 
-    auto budget = static_cast<double>(tunables.wait_for_fcf_sec);
-    while (!call.ready()) {
-        budget -= engine::time::delta();
-        if (tunables.wait_for_fcf && budget <= 0)
-            break;
-        co_await engine::next_frame();
-    }
+    // Asked at once and then every frame, so an answer that comes at once costs no frame.
+    double const deadline
+        = engine::time::now() + static_cast<double>(tunables.wait_for_fcf_sec) - engine::time::delta();
+    bool const is_limited = tunables.wait_for_fcf;
+    co_await engine::wait_until(
+        [call, deadline, is_limited] { return call.ready() || (is_limited && engine::time::now() >= deadline); });
     show_progress(step, 100);
 }
 

@@ -20,9 +20,10 @@ notifications& notifications::instance()
     return engine::process_wide<notifications>();
 }
 
+// The local device grants notifications at once.
 engine::routine notifications::initialize()
 {
-    co_await engine::next_frame();
+    co_return;
 }
 
 void notifications::clear() const

@@ -183,11 +183,9 @@ engine::routine startup_screen::identify_player_and_set_clock()
     analytics::log_event("request_firebase_user_id");
     routine_runner::execute(request_user_id_and_check_rewards_async());
 
-    auto budget = user_id_budget_seconds - engine::time::delta();
-    while (!is_player_known() && budget >= 0) {
-        co_await engine::next_frame();
-        budget -= engine::time::delta();
-    }
+    // Asked at once and then every frame, so a player who is known at once costs no frame.
+    double const deadline = engine::time::now() + user_id_budget_seconds - engine::time::delta();
+    co_await engine::wait_until([deadline] { return is_player_known() || engine::time::now() > deadline; });
 
     auto& clock = network_time::instance();
     routine_runner::execute(clock.sync_time(is_player_known()));

@@ -2,6 +2,7 @@
 
 #include "common/subscriptions.h"
 #include "engine/component.h"
+#include "engine/future.h"
 #include "engine/widgets.h"
 
 #include <string>
@@ -55,6 +56,8 @@ private:
     engine::lazy<accept_privacy_and_terms_controller> m_accept_privacy_and_terms_controller_android{root()};
     subscriptions m_subscriptions;
     bool backend_ready = false;
+    // The steps whose services answer at once all finish in the frame that starts them.
+    engine::scope_guard m_answering_within_frame = engine::answer_within_frame();
 };
 
 } // namespace velmora

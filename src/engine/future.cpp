@@ -3,6 +3,8 @@
 #include "engine/clock.h"
 #include "engine/detail/frame_loop.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -14,6 +16,7 @@ struct completion {
 
 struct completion_queue {
     std::vector<completion> waiting;
+    int within_frame_holders = 0;
 };
 
 } // namespace
@@ -31,6 +34,23 @@ void detail::run_completions()
         (each.due <= time::unscaled_now() ? due : waiting).push_back(std::move(each));
     for (auto const& each : due)
         contain_faults(each.action);
+}
+
+scope_guard answer_within_frame()
+{
+    ++process_wide<completion_queue>().within_frame_holders;
+    return scope_guard([] { --process_wide<completion_queue>().within_frame_holders; });
+}
+
+bool detail::is_answering_within_frame()
+{
+    return process_wide<completion_queue>().within_frame_holders > 0;
+}
+
+bool detail::has_due_completions()
+{
+    return std::ranges::any_of(
+        process_wide<completion_queue>().waiting, [](auto const& each) { return each.due <= time::unscaled_now(); });
 }
 
 void detail::drop_completions()

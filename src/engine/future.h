@@ -10,6 +10,11 @@ namespace engine {
 // Runs the action in the completions phase of a later frame, never inside the call. The delay is unscaled time.
 void post(std::function<void()> action, double delay_seconds = 0);
 
+// While one is held, a frame goes on running the completions that fall due within it, and resuming the routines that
+// they free, until nothing more moves. A chain of answers that come at once then takes one frame, not one each: the
+// start-up holds one, so that local services that answer at once cost the launch no frames.
+scope_guard answer_within_frame();
+
 // A result that arrives later. Copies share it. It can be awaited, polled or given callbacks.
 template <typename T = std::monostate>
 class future {

@@ -28,6 +28,7 @@ struct scheduler {
 };
 
 chain* stepping_chain = nullptr;
+bool has_moved = false;
 
 void end(chain& ending)
 {
@@ -50,6 +51,7 @@ bool run_to_next_wait(chain& running)
             continue;
         }
         detail::frame& leaf = *running.leaf;
+        has_moved = true;
         leaf.handle.resume();
         if (!leaf.handle.done())
             continue;
@@ -132,10 +134,12 @@ bool wait_seconds::keep_waiting()
     return time::frame_number() == m_first_frame || time::now() + tolerance < m_end;
 }
 
-void detail::resume_routines()
+bool detail::resume_routines()
 {
+    has_moved = false;
     for_each_idle_chain(step);
-    std::erase_if(process_wide<scheduler>().chains, [](auto const& each) { return each->is_over; });
+    auto const ended = std::erase_if(process_wide<scheduler>().chains, [](auto const& each) { return each->is_over; });
+    return has_moved || ended > 0;
 }
 
 void detail::end_orphaned_routines()

@@ -22,6 +22,20 @@ using namespace detail;
 
 volatile std::sig_atomic_t was_told_to_end = 0;
 
+// The rounds of a frame that answers within itself. A scene built in one has its first frame callbacks in the next
+// frame.
+void answer_within_frame(bool has_moved)
+{
+    constexpr int most_rounds = 64;
+    for (int round = 0; round < most_rounds && is_answering_within_frame() && (has_moved || has_due_completions());
+        ++round) {
+        run_completions();
+        refresh_components();
+        start_components();
+        has_moved = resume_routines();
+    }
+}
+
 void run_frame(double seconds)
 {
     advance_clock(seconds);
@@ -30,7 +44,7 @@ void run_frame(double seconds)
     refresh_components();
     start_components();
     run_frame_callbacks();
-    resume_routines();
+    answer_within_frame(resume_routines());
     update_tweens();
     // What the routines have just shown must not miss this frame's late callbacks.
     start_components();

@@ -20,6 +20,8 @@ void note_pointer(bool is_down, double x, double y);
 void let_requests_progress();
 void run_completions();
 void drop_completions();
+bool is_answering_within_frame();
+bool has_due_completions();
 
 void refresh_components();
 void start_components();
@@ -28,7 +30,8 @@ void run_late_frame_callbacks();
 void announce_focus(bool has_focus);
 void free_dead_components();
 
-void resume_routines();
+// True when any routine went on or ended.
+bool resume_routines();
 void end_orphaned_routines();
 void stop_all_routines();
 
