@@ -218,6 +218,28 @@ TEST_F(tutorial_test, a_press_that_spends_the_energy_just_as_the_filter_comes_se
     expect_completed();
 }
 
+// The villains tab is open to a beginner. A press on it that began before the filter came up opens its window once the
+// filter is up: the guide must step aside for that window, and come back when it closes.
+TEST_F(tutorial_test, a_window_opened_by_a_press_from_before_the_filter_can_be_closed)
+{
+    launch();
+    play("await accept_privacy_and_terms_controller/m_accept_button\ntap "
+         "accept_privacy_and_terms_controller/m_accept_button");
+    ASSERT_TRUE(step_until([&] { return shows("m_villains_button"); }));
+    ASSERT_FALSE(shows("m_filter"));
+    auto const place = centre_of("m_villains_button");
+    engine::probe::press(place);
+    ASSERT_TRUE(step_until([&] { return shows("m_filter"); }, 1));
+    engine::probe::release(place);
+    play("wait 1");
+    ASSERT_TRUE(shows("managers_controller"));
+
+    play("tap managers_controller/m_close_button\nwait 1");
+    EXPECT_FALSE(shows("managers_controller"));
+    EXPECT_TRUE(shows("hand"));
+    EXPECT_TRUE(shows("m_filter"));
+}
+
 TEST_F(tutorial_test, a_player_who_is_ahead_is_not_led_again)
 {
     resume_at(4, 0, [] { live::disaster(0).has_manager = true; });

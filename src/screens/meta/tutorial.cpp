@@ -274,7 +274,18 @@ task<bool> tutorial::wait_for_tap(target wanted)
     m_filter->m_acceptable_object = wanted.button;
     engine::settle_layout();
 
+    // A press that began before the filter came up can still open a window once it is up. The guide then steps aside
+    // until that window is closed, or the filter would lie over its controls.
+    bool const is_on_main_screen = main_screen().is_main_screen_only();
     while (!tapped && wanted.button.active_in_hierarchy() && wanted.is_useful()) {
+        if (is_on_main_screen && !main_screen().is_main_screen_only()) {
+            bool const was_filtering = m_filter->is_active();
+            m_cue->hide();
+            set_filter(false);
+            co_await wait_until([] { return main_screen().is_main_screen_only(); });
+            set_filter(was_filtering);
+            continue;
+        }
         if (wanted.row)
             main_screen().m_disaster_list->reveal(*wanted.row);
         m_cue->point_at(wanted.button, note);
