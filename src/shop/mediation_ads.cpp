@@ -138,6 +138,8 @@ void mediation_ads::on_event(ad_kind kind, ad_event event, services::ad_info con
 
 void mediation_ads::on_loaded(ad_kind kind, services::ad_info const& ad)
 {
+    // An ad that has come can be offered at once, not only at the next look a second later.
+    update_avilability();
     if (kind == ad_kind::interstitial) {
         m_inter_retry_attempt = 0;
         return;
