@@ -1,6 +1,7 @@
 #include "common/manual_routines.h"
 #include "common/routine_runner.h"
 #include "engine/clock.h"
+#include "engine/future.h"
 #include "engine/scene_fixture.h"
 
 namespace {
@@ -66,6 +67,36 @@ TEST_F(routines, start_at_once_and_resume_in_the_frame_their_child_ends)
     EXPECT_EQ(trace, "<>7");
     EXPECT_FALSE(handle.is_running());
     handle.stop();
+}
+
+// Three answers in a row, each asked for once the one before has come, as a start-up asks its services.
+routine ask_three_in_turn(int* answers)
+{
+    for (int turn = 0; turn < 3; ++turn) {
+        engine::future<int> answer;
+        answer.complete_later(turn);
+        *answers += co_await answer > -1 ? 1 : 0;
+    }
+}
+
+TEST_F(routines, answers_that_come_at_once_take_a_frame_each_unless_they_are_answered_within_the_frame)
+{
+    int answers = 0;
+    routine_runner::execute(ask_three_in_turn(&answers));
+    m_runtime.step();
+    EXPECT_EQ(answers, 1) << "a completion runs on a later frame";
+    {
+        auto const within = engine::answer_within_frame();
+        m_runtime.step();
+        EXPECT_EQ(answers, 3);
+    }
+
+    // An answer that is due later still waits for its time.
+    engine::future<> later;
+    later.complete_later({}, 0.5);
+    auto const within = engine::answer_within_frame();
+    m_runtime.step(0.1);
+    EXPECT_FALSE(later.ready());
 }
 
 TEST_F(routines, timed_waits_stand_still_at_time_scale_zero)
