@@ -12,6 +12,8 @@ Item {
     property real size: 112
     property color glow: Theme.accent
     property bool celebrate
+    // Draws its pictures on a worker thread, as a screen does that is seldom seen before it is gone.
+    property bool asynchronous
 
     width: parent?.cellWidth
     implicitWidth: size
@@ -21,6 +23,7 @@ Item {
         sprite: root.celebrate ? "ui/rays" : ""
         size: root.size * 2.3
         tint: root.glow
+        asynchronous: root.asynchronous || !visible
 
         NumberAnimation on rotation {
             running: root.celebrate && root.visible && Stage.focused
@@ -30,8 +33,14 @@ Item {
             loops: Animation.Infinite
         }
     }
-    Glow { size: root.size * 1.9; tint: root.glow }
+    Glow { size: root.size * 1.9; tint: root.glow; asynchronous: root.asynchronous || !visible }
     // It stands out of its window, so nothing else may lie under it.
-    Sprite { id: picture; readonly property bool floating: true; anchors.centerIn: parent; size: root.size }
+    Sprite {
+        id: picture
+        readonly property bool floating: true
+        anchors.centerIn: parent
+        size: root.size
+        asynchronous: root.asynchronous || !visible
+    }
     Sparks { anchors.centerIn: parent; count: root.celebrate ? 8 : 0; reach: root.size }
 }

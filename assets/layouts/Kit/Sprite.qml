@@ -13,4 +13,7 @@ Image {
     source: sprite && width > 0 && height > 0 ? Sprites.url(sprite, tint, grey) : ""
     sourceSize: Qt.size(Math.ceil(width * Stage.scale), Math.ceil(height * Stage.scale))
     fillMode: Image.PreserveAspectFit
+    // A picture made hidden, such as one in a window not yet open, is drawn on a worker thread: the frame that builds
+    // it does not wait for it, and it is ready by the time it is shown.
+    asynchronous: !visible
 }

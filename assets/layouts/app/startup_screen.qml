@@ -5,14 +5,16 @@ Blocker {
     objectName: "startup_screen"
 
     Rectangle { anchors.fill: parent; color: Theme.ground }
-    FullScreenSprite { objectName: "m_background"; sprite: "worlds/0/background" }
+    // Its pictures are drawn on a worker thread: most launches reach the main screen, which shows the same sky, before
+    // this screen is ever drawn, and the sky is too large to draw within a frame.
+    FullScreenSprite { objectName: "m_background"; sprite: "worlds/0/background"; asynchronous: true }
 
     Stack {
         objectName: "m_logo"
         y: Math.round(parent.height * 0.2)
         spacing: 6
 
-        Hero { sprite: "app_icon"; size: 168; celebrate: true }
+        Hero { sprite: "app_icon"; size: 168; celebrate: true; asynchronous: true }
         Item { width: 1; height: 22 }
         Heading { text: "VELMORA"; size: 54; font.letterSpacing: 7 }
         Label { textKey: "STARTUP_TAGLINE"; size: Theme.headingSize; centered: true; color: Theme.accent }

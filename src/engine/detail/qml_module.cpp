@@ -126,13 +126,22 @@ QImage detail::sprite_rasters::draw(sprite const& picture, QSize requested)
     std::optional<QSize> shape;
     {
         QMutexLocker const locked(&m_mutex);
+        while (m_drawing.contains(picture.path))
+            m_drawn.wait(&m_mutex);
         if (auto const known = m_shapes.find(picture.path); known != m_shapes.end())
             shape = known->second;
         if (shape && shape->isValid()) {
             if (auto const kept = m_rasters.find(key_of(picture, fitted(*shape, requested))); kept != m_rasters.end())
                 return kept->second;
         }
+        m_drawing.insert(picture.path);
     }
+    // After the raster is kept, since the locks below are let go first.
+    scope_guard const finished([this, &picture] {
+        QMutexLocker const locked(&m_mutex);
+        m_drawing.erase(picture.path);
+        m_drawn.wakeAll();
+    });
 
     // Drawn unlocked: a large picture on a worker thread must not hold up the main one. The table of substituted files
     // is only read here; it was made by the first asset read, long before any layout.

@@ -8,8 +8,10 @@
 #include <QObject>
 #include <QQuickImageProvider>
 #include <QUrl>
+#include <QWaitCondition>
 #include <QtQml/qqmlregistration.h>
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 
@@ -104,6 +106,9 @@ private:
     static key key_of(sprite const& picture, QSize size) { return {picture.path, size.width(), size.height()}; }
 
     QMutex m_mutex;
+    // A picture being drawn on one thread is waited for by the others, which may want the very same size.
+    QWaitCondition m_drawn;
+    std::set<std::string, std::less<>> m_drawing;
     std::map<std::string, QSize, std::less<>> m_shapes; // Invalid for a sprite that cannot be drawn.
     std::map<key, QImage> m_rasters;
     qsizetype m_bytes = 0;
