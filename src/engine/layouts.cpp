@@ -42,7 +42,7 @@ void detail::register_component(std::string name, std::function<void(object cons
 
 void preload_layout(std::string_view layout)
 {
-    detail::stage::current().compiled(layout);
+    detail::stage::current().compile_aside(layout);
 }
 
 object instantiate(std::string_view layout, object const& parent)

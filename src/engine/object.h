@@ -101,7 +101,7 @@ private:
 // Makes the layout assets/layouts/<layout>.qml the last child of `parent`, with the components that it places.
 object instantiate(std::string_view layout, object const& parent);
 
-// Compiles a layout ahead of its first use.
+// Starts compiling a layout on another thread, ahead of its first use, which waits for what is left of it.
 void preload_layout(std::string_view layout);
 
 // Brings sizes and positions up to date now; they otherwise are at the end of each frame.

@@ -8,6 +8,7 @@
 #include "common/debug.h"
 #include "engine/scene.h"
 #include "model/logic.h"
+#include "screens/main/disaster_item_controller.h"
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/tutorial.h"
 #include "ui/hand.h"
@@ -18,11 +19,16 @@ namespace velmora {
 
 namespace {
 
-// Such a screen outlives its scene: it stays up until the game scene is ready and hides it.
+// Such a screen outlives its scene: it stays up until the game scene is ready and hides it. The game scene's layouts
+// are compiled aside meanwhile.
 template <typename Screen>
 void build_cover_scene(engine::object const& /*root*/)
 {
     engine::instantiate<Screen>(engine::persistent_root());
+    std::string_view const game_layouts[]{
+        disasters_controller::layout, tutorial::layout, disaster_item_controller::layout, hand::layout};
+    for (auto const layout : game_layouts)
+        engine::preload_layout(layout);
 }
 
 // No model is left, so nothing can be played or saved over the player's progress.

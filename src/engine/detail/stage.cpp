@@ -158,6 +158,16 @@ QQmlComponent& stage::compiled(std::string_view layout)
     return entry->second;
 }
 
+void stage::compile_aside(std::string_view layout)
+{
+    auto const file = fmt::format("layouts/{}.qml", layout);
+    auto const path = to_qt(resources::locate(file));
+    // A test's substitute has no file, and is read where it is used.
+    if (!m_layouts.contains(layout) && QFile::exists(path))
+        m_compiling_aside.push_back(
+            std::make_unique<QQmlComponent>(&m_engine, QUrl::fromLocalFile(path), QQmlComponent::Asynchronous));
+}
+
 QQuickItem* stage::create(std::string_view layout, QQuickItem& parent)
 {
     auto& source = compiled(layout);

@@ -32,6 +32,8 @@ public:
     stage_facts& facts() { return m_module.facts; }
 
     QQmlComponent& compiled(std::string_view layout);
+    // Has Qt's loader thread read and compile the layout while this thread goes on; its first use waits for the rest.
+    void compile_aside(std::string_view layout);
     QQuickItem* create(std::string_view layout, QQuickItem& parent);
 
     void settle();
@@ -46,6 +48,8 @@ private:
     qml_module m_module;
     QQmlEngine m_engine;
     std::map<std::string, QQmlComponent, std::less<>> m_layouts;
+    // Only to keep Qt's compiled types alive until their first use takes them.
+    std::vector<std::unique_ptr<QQmlComponent>> m_compiling_aside;
     QImage m_picture;
     std::unique_ptr<QQuickRenderControl> m_render_control;
     std::unique_ptr<QQuickWindow> m_window;
