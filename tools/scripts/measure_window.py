@@ -2,6 +2,8 @@
 """Measures the game in a real window: the time from start to a playable main screen, the memory it holds, and the
 share of a core that the whole process takes in front at rest and in the background. The first and the second are
 set beside those of the floor, a bare window of ten rows (`velmora-bench --floor-window`), measured in the same run.
+The start is the median of five launches of each, the game and the floor taking turns, so that a busy moment of the
+machine weighs on both alike.
 
 Usage: measure_window.py BUILD_FOLDER [SAVE.json] [SECONDS_MEASURED]
 
@@ -11,6 +13,7 @@ main screen. Without a display the script runs itself under xvfb-run. Needs xdot
 
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import tempfile
@@ -20,6 +23,7 @@ from pathlib import Path
 
 READY = "main screen: ready"
 FLOOR_READY = "floor: ready"
+LAUNCHES = 5
 ROOT = Path(__file__).resolve().parents[2]
 
 
@@ -97,6 +101,26 @@ class launched:
         self.process.wait(30)
 
 
+def fresh_copy(profile, folder):
+    """A copy of the prepared profile, so that every launch finds the game as the first one did."""
+    shutil.rmtree(folder, ignore_errors=True)
+    shutil.copytree(profile, folder)
+    return folder
+
+
+def median_launches(build, profile, scratch):
+    """The median times to the ready lines of the game and of the floor, launched in turns."""
+    game_times, floor_times = [], []
+    for _ in range(LAUNCHES):
+        game = launched([build / "velmora", "--profile", fresh_copy(profile, scratch / "launch")], READY)
+        game_times.append(game.ready)
+        game.end()
+        floor = launched([build / "velmora-bench", "--floor-window"], FLOOR_READY)
+        floor_times.append(floor.ready)
+        floor.end()
+    return statistics.median(game_times), statistics.median(floor_times)
+
+
 def print_against_floor(title, game, floor, unit):
     print(f"{title}: game {game:.3f}{unit}, floor {floor:.3f}{unit}, ratio {game / floor:.2f}")
 
@@ -108,7 +132,9 @@ def main():
     scratch = Path(tempfile.mkdtemp())
     try:
         make_profile(build, save, scratch / "profile")
-        game = launched([build / "velmora", "--profile", scratch / "profile"], READY)
+        game_start, floor_start = median_launches(build, scratch / "profile", scratch)
+
+        game = launched([build / "velmora", "--profile", fresh_copy(scratch / "profile", scratch / "rest")], READY)
         time.sleep(1)
         print("resident after start: {} kB (peak {} kB)".format(*memory_kb(game.process.pid)))
         game_in_front = game.in_front_at_rest(seconds)
@@ -125,7 +151,7 @@ def main():
         floor_in_front = floor.in_front_at_rest(seconds)
         floor.end()
 
-        print_against_floor("start to playable main screen", game.ready, floor.ready, " s")
+        print_against_floor(f"start to playable main screen, median of {LAUNCHES}", game_start, floor_start, " s")
         print_against_floor(f"in front at rest, % of a core over {seconds:g} s", game_in_front * 100,
                             floor_in_front * 100, " %")
         print(f"in the background: {in_background * 100:.2f} % of a core over {seconds:g} s")
