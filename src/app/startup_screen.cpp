@@ -39,6 +39,7 @@ constexpr double analytics_session_timeout_seconds = 60 * 60;
 constexpr double developer_build_pause_seconds = 1;
 constexpr double user_id_budget_seconds = 3;
 constexpr char loading_game_text[] = "Game: loading";
+constexpr char no_internet_layout[] = "app/no_internet_popup";
 
 } // namespace
 
@@ -63,10 +64,6 @@ void startup_screen::on_create()
 {
     instance = this;
     m_version.set("Version " + services::settings().app_version);
-    button_extensions::on_click(m_no_internet_ok, m_subscriptions, [] {
-        engine::device::quit();
-        debug::error("Quit");
-    });
     button_extensions::on_click(m_copy_id_button, m_subscriptions, [this] { copy_id(); });
     if (fatal_check_no_internet())
         return;
@@ -86,12 +83,17 @@ void startup_screen::on_start()
 
 bool startup_screen::fatal_check_no_internet()
 {
-    if (!internet_connection::valid()) {
+    if (!m_no_internet && !internet_connection::valid()) {
+        m_no_internet = engine::instantiate(no_internet_layout, root());
+        button_extensions::on_click(engine::button(m_no_internet.child("m_no_internet_ok")), m_subscriptions, [] {
+            engine::device::quit();
+            debug::error("Quit");
+        });
         m_no_internet.set_active(true);
         m_logo.set_active(false);
         m_progress_bar_holder.set_active(false);
     }
-    return m_no_internet.active_self();
+    return static_cast<bool>(m_no_internet);
 }
 
 // Lets a player whose start-up hangs tell support who they are.

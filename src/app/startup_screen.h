@@ -51,8 +51,8 @@ private:
     engine::text m_version = child("m_version");
     engine::button m_copy_id_button = child("m_copy_id_button");
     engine::object m_copied = child("m_copied");
-    engine::object m_no_internet = child("m_no_internet");
-    engine::button m_no_internet_ok = child("m_no_internet_ok");
+    // Made only when there is no connection.
+    engine::object m_no_internet;
     engine::lazy<accept_privacy_and_terms_controller> m_accept_privacy_and_terms_controller_android{root()};
     subscriptions m_subscriptions;
     bool backend_ready = false;
