@@ -49,11 +49,15 @@ void build_game_scene(engine::object const& root)
         return show_broken_universe(root, error);
     }
     auto const tutorial_layer = engine::instantiate<disasters_controller>(root)->m_tutorial_layer;
-    auto const guide = engine::instantiate<tutorial>(tutorial_layer);
-    engine::instantiate<hand>(tutorial_layer);
+    // A player who is done with the guide never meets it again, and most launches are theirs.
+    engine::object guide;
+    if (tutorial::is_due()) {
+        guide = engine::instantiate<tutorial>(tutorial_layer)->root();
+        engine::instantiate<hand>(tutorial_layer);
+    }
     engine::instantiate<popups_factory>(root);
     engine::instantiate<popups2>(root);
-    engine::instantiate<main>(engine::persistent_root(), guide->root());
+    engine::instantiate<main>(engine::persistent_root(), guide);
 }
 
 } // namespace

@@ -96,7 +96,10 @@ void cheats_controller::add_switch_rows()
         add_change([=] { return format_text("{0} (now is {1})", name, cheats().*flag); },
             [=] { cheats().*flag = !(cheats().*flag); });
     };
-    add_change(fixed("Skip base tutorial"), [] { tutorial::instance->stop(); });
+    add_change(fixed("Skip base tutorial"), [] {
+        if (tutorial::instance)
+            tutorial::instance->stop();
+    });
     add_switch("Block ads availability", &system_save_data::cheats_t::blocked_ads);
     add_switch("Using local time", &system_save_data::cheats_t::use_local_time);
     add_button(fixed("Reset progress in this world"), [] { live::model().on_reset_on_stuck(); });

@@ -124,9 +124,14 @@ void tutorial::stop()
     finish();
 }
 
+bool tutorial::is_due()
+{
+    return live::common().world_index == 0 && live::common().tutorial;
+}
+
 routine tutorial::run()
 {
-    if (live::common().world_index != 0 || !live::common().tutorial)
+    if (!is_due())
         co_return;
     if (!is_beginner()) {
         live::common().tutorial = false;

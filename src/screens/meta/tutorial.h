@@ -21,6 +21,9 @@ public:
 
     explicit tutorial(engine::object root);
 
+    // Whether the guide has anything left to show in this universe.
+    static bool is_due();
+
     // Ends it for good, wherever it is.
     void stop();
 
