@@ -201,6 +201,9 @@ void runtime::move_clock(double seconds)
 
 void runtime::close()
 {
+    // Before the loss of focus, whose save writes it down.
+    if (auto* shown = stage::if_made())
+        shown->remember_first_sprites();
     // A scene that was built while the window was in the background has heard of no loss, and would not save.
     if (device::has_focus())
         device::set_focus(false);

@@ -1,5 +1,6 @@
 #include "common/ui_bindings.h"
 #include "engine/input.h"
+#include "engine/preferences.h"
 #include "engine/scene_fixture.h"
 #include "engine/texts.h"
 #include "engine/tween.h"
@@ -241,6 +242,21 @@ TEST_F(scenes, pictures_drawn_on_a_worker_thread_are_in_the_screenshot_and_missi
         m_runtime.step();
     }
     EXPECT_THAT(take_problems(), ElementsAre(HasSubstr("missing sprite: ui/no_such_thing")));
+}
+
+// A launch draws ahead what the one before asked for first. The list lies in the profile, where anyone may edit it:
+// what does not exist or lies outside the sprites is passed over without a fault.
+TEST_F(scenes, the_pictures_asked_for_first_are_remembered_and_a_hostile_list_draws_nothing_else)
+{
+    constexpr auto key = "velmora_first_sprites";
+    engine::preferences::set(key,
+        "40 40 ui/close\n40 40 ui/no_such_thing\n40 40 ../../CMakeLists\n-3 9 ui/close\n"
+        "99999 4 ui/info\n40 40 /etc/passwd\nnot a line\n12 12");
+    build(R"(Image { width: 30; height: 30; sourceSize: Qt.size(30, 30); source: Sprites.url("ui/info") })");
+    m_runtime.run_for(0.5);
+    m_runtime.close();
+
+    EXPECT_EQ(engine::preferences::get(key), "30 30 ui/info\n");
 }
 
 TEST_F(scenes, a_text_that_cannot_shrink_into_its_box_is_found)

@@ -12,8 +12,12 @@
 #include <QPainter>
 #include <QQmlEngine>
 #include <QSvgRenderer>
+#include <QThread>
+#include <algorithm>
+#include <fmt/format.h>
 #include <optional>
 #include <span>
+#include <sstream>
 
 // Written by the build from the declarations in qml_module.h; it registers the module when the program starts.
 void qml_register_types_Engine();
@@ -38,9 +42,11 @@ T* installed(T detail::qml_module::* member)
 }
 
 // The largest size of the picture's own shape within what is asked for; a side of 0 is no limit.
+constexpr int longest_side = 4096;
+constexpr std::size_t most_first_asked = 160;
+
 QSize fitted(QSize natural, QSize requested)
 {
-    constexpr int longest_side = 4096;
     if (requested.width() <= 0 && requested.height() <= 0)
         return natural;
     auto const limit = [=](int side) { return side > 0 ? std::min(side, longest_side) : longest_side; };
@@ -114,11 +120,48 @@ QImage detail::sprite_provider::requestImage(QString const& id, QSize* size, QSi
 
     // A text asks for its sprites in stage units, whatever the window's size.
     double const sharpness = style == u"inline" ? std::max(1.0, m_facts.scale() * qGuiApp->devicePixelRatio()) : 1;
-    QImage image = m_rasters.draw(picture, requested_size * sharpness);
+    QSize const requested = requested_size * sharpness;
+    m_rasters.note_asked(picture, requested);
+    QImage image = m_rasters.draw(picture, requested);
     *size = image.size();
     if (style == u"grey" || tint != Qt::white)
         recolour(image, tint, style == u"grey");
     return image;
+}
+
+std::string detail::sprite_rasters::first_asked()
+{
+    QMutexLocker const locked(&m_mutex);
+    std::string lines;
+    for (auto const& [path, size] : m_first_asked)
+        lines += fmt::format("{} {} {}\n", size.width(), size.height(), path);
+    return lines;
+}
+
+void detail::sprite_rasters::note_asked(sprite const& picture, QSize requested)
+{
+    QMutexLocker const locked(&m_mutex);
+    if (m_first_asked.size() < most_first_asked
+        && std::ranges::find(m_first_asked, std::pair(picture.path, requested)) == m_first_asked.end())
+        m_first_asked.emplace_back(picture.path, requested);
+}
+
+void detail::sprite_rasters::draw_ahead(std::string const& asked_earlier)
+{
+    constexpr int most_threads = 4;
+    m_ahead.setMaxThreadCount(std::clamp(QThread::idealThreadCount() - 1, 1, most_threads));
+    std::istringstream lines(asked_earlier);
+    int width = 0;
+    int height = 0;
+    std::string path;
+    // Only pictures that exist, at sizes that could be asked for: the text is the profile's, which anyone may edit.
+    while (lines >> width >> height >> path) {
+        sprite picture{path};
+        bool const is_inside = !path.starts_with('/') && path.find("..") == std::string::npos;
+        if (is_inside && width >= 0 && width <= longest_side && height >= 0 && height <= longest_side
+            && picture.exists())
+            m_ahead.start([this, picture, size = QSize(width, height)] { draw(picture, size); });
+    }
 }
 
 QImage detail::sprite_rasters::draw(sprite const& picture, QSize requested)

@@ -7,6 +7,7 @@
 #include <QMutex>
 #include <QObject>
 #include <QQuickImageProvider>
+#include <QThreadPool>
 #include <QUrl>
 #include <QWaitCondition>
 #include <QtQml/qqmlregistration.h>
@@ -14,6 +15,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 class QJSEngine;
 
@@ -101,6 +103,12 @@ public:
     // The sprite at the largest size of its own shape within what is asked for; a side of 0 is no limit.
     QImage draw(sprite const& picture, QSize requested);
 
+    // The first pictures and sizes asked for, one a line, and those of an earlier launch, drawn on worker threads
+    // ahead of their use: a launch asks for much the same as the one before, and the main thread then finds them made.
+    void note_asked(sprite const& picture, QSize requested);
+    std::string first_asked();
+    void draw_ahead(std::string const& asked_earlier);
+
 private:
     using key = std::tuple<std::string, int, int>;
     static key key_of(sprite const& picture, QSize size) { return {picture.path, size.width(), size.height()}; }
@@ -112,6 +120,9 @@ private:
     std::map<std::string, QSize, std::less<>> m_shapes; // Invalid for a sprite that cannot be drawn.
     std::map<key, QImage> m_rasters;
     qsizetype m_bytes = 0;
+    std::vector<std::pair<std::string, QSize>> m_first_asked;
+    // Last, so that its drawings end before what they use is gone.
+    QThreadPool m_ahead;
 };
 
 // Draws "<AARRGGBB>/<plain, grey or inline>/<sprite>" at the size asked for.

@@ -2,6 +2,7 @@
 
 #include "engine/detail/frame_loop.h"
 #include "engine/detail/node.h"
+#include "engine/preferences.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 
@@ -16,6 +17,7 @@ namespace engine {
 namespace {
 
 runtime::options stage_options;
+constexpr char first_sprites_key[] = "velmora_first_sprites";
 std::unique_ptr<detail::stage> made_stage;
 
 void polish_visible(QQuickItem* item)
@@ -83,6 +85,7 @@ void stage::close()
 stage::stage(runtime::options const& options)
 {
     m_module.install(m_engine);
+    m_module.rasters.draw_ahead(preferences::get(first_sprites_key));
     QSize size(options.width, options.height);
     if (options.on_screen) {
         m_window = std::make_unique<QQuickWindow>();
@@ -178,6 +181,11 @@ QQuickItem* stage::create(std::string_view layout, QQuickItem& parent)
     item->setParentItem(&parent);
     source.completeCreate();
     return item;
+}
+
+void stage::remember_first_sprites()
+{
+    preferences::set(first_sprites_key, m_module.rasters.first_asked());
 }
 
 void stage::settle()

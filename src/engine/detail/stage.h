@@ -36,6 +36,9 @@ public:
     void compile_aside(std::string_view layout);
     QQuickItem* create(std::string_view layout, QQuickItem& parent);
 
+    // The pictures that this launch asked for first are drawn ahead by the next.
+    void remember_first_sprites();
+
     void settle();
     // On screen, Qt does this itself before it draws.
     void finish_frame();
