@@ -2,8 +2,8 @@
 """Measures the game in a real window: the time from start to a playable main screen, the memory it holds, and the
 share of a core that the whole process takes in front at rest and in the background. The first and the second are
 set beside those of the floor, a bare window of ten rows (`velmora-bench --floor-window`), measured in the same run.
-The start is the median of five launches of each, the game and the floor taking turns, so that a busy moment of the
-machine weighs on both alike.
+The start and the share in front at rest are each the median of five runs of both, the game and the floor taking
+turns, so that a busy moment of the machine weighs on both alike.
 
 Usage: measure_window.py BUILD_FOLDER [SAVE.json] [SECONDS_MEASURED]
 
@@ -121,6 +121,19 @@ def median_launches(build, profile, scratch):
     return statistics.median(game_times), statistics.median(floor_times)
 
 
+def median_in_front(build, profile, scratch, seconds):
+    """The median shares of a core in front at rest of the game and of the floor, measured in turns."""
+    game_shares, floor_shares = [], []
+    for _ in range(LAUNCHES):
+        game = launched([build / "velmora", "--profile", fresh_copy(profile, scratch / "rest")], READY)
+        game_shares.append(game.in_front_at_rest(seconds))
+        game.end()
+        floor = launched([build / "velmora-bench", "--floor-window"], FLOOR_READY)
+        floor_shares.append(floor.in_front_at_rest(seconds))
+        floor.end()
+    return statistics.median(game_shares), statistics.median(floor_shares)
+
+
 def print_against_floor(title, game, floor, unit):
     print(f"{title}: game {game:.3f}{unit}, floor {floor:.3f}{unit}, ratio {game / floor:.2f}")
 
@@ -133,11 +146,11 @@ def main():
     try:
         make_profile(build, save, scratch / "profile")
         game_start, floor_start = median_launches(build, scratch / "profile", scratch)
+        game_in_front, floor_in_front = median_in_front(build, scratch / "profile", scratch, seconds)
 
         game = launched([build / "velmora", "--profile", fresh_copy(scratch / "profile", scratch / "rest")], READY)
         time.sleep(1)
         print("resident after start: {} kB (peak {} kB)".format(*memory_kb(game.process.pid)))
-        game_in_front = game.in_front_at_rest(seconds)
 
         send_to_background(game.process)
         time.sleep(2)
@@ -147,13 +160,9 @@ def main():
         print("resident at the end: {} kB (peak {} kB)".format(*memory_kb(game.process.pid)))
         game.end()
 
-        floor = launched([build / "velmora-bench", "--floor-window"], FLOOR_READY)
-        floor_in_front = floor.in_front_at_rest(seconds)
-        floor.end()
-
         print_against_floor(f"start to playable main screen, median of {LAUNCHES}", game_start, floor_start, " s")
-        print_against_floor(f"in front at rest, % of a core over {seconds:g} s", game_in_front * 100,
-                            floor_in_front * 100, " %")
+        print_against_floor(f"in front at rest, % of a core over {seconds:g} s, median of {LAUNCHES}",
+                            game_in_front * 100, floor_in_front * 100, " %")
         print(f"in the background: {in_background * 100:.2f} % of a core over {seconds:g} s")
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
