@@ -13,6 +13,8 @@ public:
         auto& added = *m_components.emplace_back(std::move(made));
         m_is_sorted = false;
         if (auto* host = added.m_root.node()) {
+            if (host->components.empty())
+                follow_visibility(host->item);
             host->components.push_back(&added);
             follow_activity(added);
         } else {
@@ -20,13 +22,18 @@ public:
         }
     }
 
+    // Only after a host has been shown or hidden: the engine, a layout's own binding or a parent may have done it.
     void refresh()
     {
+        if (!std::exchange(m_visibility_changed, false))
+            return;
         for_each_living([this](component& each) { follow_activity(each); });
     }
 
     void start()
     {
+        if (!std::exchange(m_has_unstarted, false))
+            return;
         for_each_enabled([](component& each) {
             if (!std::exchange(each.m_started, true))
                 each.on_start();
@@ -118,18 +125,33 @@ private:
             m_being_created.pop_back();
             return follow_activity(target);
         }
-        if (std::ranges::count(m_being_created, &target) > 0)
+        if (std::ranges::count(m_being_created, &target) > 0) {
+            // Followed once its creation is over.
+            m_visibility_changed = true;
             return;
+        }
         target.m_enabled = !target.m_enabled;
+        m_has_unstarted = m_has_unstarted || (target.m_enabled && !target.m_started);
         if (!target.m_enabled)
             target.stop_routines();
         contain_faults([&] { target.m_enabled ? target.on_enable() : target.on_disable(); });
+    }
+
+    // Qt tells an item of every change of its combined visibility, whatever caused it.
+    void follow_visibility(QQuickItem* host)
+    {
+        if (host)
+            QObject::connect(host, &QQuickItem::visibleChanged, &m_context, [this] { m_visibility_changed = true; });
     }
 
     std::vector<std::unique_ptr<component>> m_components;
     std::vector<component*> m_being_created;
     bool m_is_sorted = true;
     bool m_has_dead = false;
+    bool m_visibility_changed = false;
+    bool m_has_unstarted = false;
+    // Ends the connections to the hosts along with the list.
+    QObject m_context;
 };
 
 namespace {

@@ -89,6 +89,23 @@ TEST_F(scenes, callbacks_follow_activity_and_explicit_order)
     EXPECT_TRUE(holder.children()[0].active_self());
 }
 
+// A layout shows and hides its parts by itself too, and hiding a parent hides what is inside it.
+TEST_F(scenes, callbacks_follow_a_layout_that_hides_a_component_by_itself)
+{
+    std::string trace;
+    auto const holder = build("Item { property bool shown: true; visible: shown }");
+    auto const host = build("Item {}", holder);
+    engine::attach<recorder>(host, &trace, 1);
+    m_runtime.step();
+    EXPECT_EQ(std::exchange(trace, ""), "create1 enable1 start1 frame1 late1 ");
+
+    holder.set_bool("shown", false);
+    m_runtime.step();
+    holder.set_bool("shown", true);
+    m_runtime.step();
+    EXPECT_EQ(trace, "disable1 enable1 frame1 late1 ");
+}
+
 TEST_F(scenes, own_routines_end_on_deactivation_and_the_runners_do_not)
 {
     auto const screen = engine::attach<busy_screen>(build(panel));
