@@ -95,13 +95,17 @@ void disaster_list::on_frame()
 void disaster_list::follow_sight() const
 {
     auto const panels = opaque_panels();
+    engine::scroll_view const list(m_scroll_to_selected->root());
+    double const top = list.offset();
+    double const bottom = top + list.get_number("height");
     for (auto const& item : m_items) {
         auto const& row = item->root();
         // A row counts as in view while any part of it is.
-        bool const in_view = m_scroll_to_selected->is_object_visible(row, row.get_number("height"));
-        auto const decoration = item->decoration_bounds();
-        item->set_seen(in_view
-            && std::ranges::none_of(panels, [&](auto const& panel) { return covers(panel.bounds, decoration); }));
+        double const row_top = row.get_number("y");
+        bool const in_view = row_top + row.get_number("height") >= top && row_top <= bottom;
+        item->set_seen(in_view && (panels.empty() || std::ranges::none_of(panels, [&](auto const& panel) {
+            return covers(panel.bounds, item->decoration_bounds());
+        })));
     }
 }
 
