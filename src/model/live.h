@@ -22,7 +22,8 @@ inline common_save_data& common()
 
 inline world_save_data& world()
 {
-    return document().worlds.current();
+    auto& live = document();
+    return live.worlds.get(live.common.world_index);
 }
 
 inline world_save_data::disaster_desc& disaster(int index)

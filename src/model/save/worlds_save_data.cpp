@@ -14,7 +14,7 @@ world_save_data& worlds_save_data::current()
     return get(live::common().world_index);
 }
 
-world_save_data& worlds_save_data::get(int world_index)
+world_save_data& worlds_save_data::find_or_create(int world_index)
 {
     if (world_index < 0)
         throw std::out_of_range(fmt::format("There is no universe {}", world_index));
