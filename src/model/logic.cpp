@@ -74,8 +74,17 @@ void logic::new_game()
 
 std::span<world_save_data::disaster_desc> logic::disaster_records() const
 {
-    auto& records = live::world().disasters;
-    return {records.data(), std::min(records.size(), m_disasters.size())};
+    return records_of(live::world());
+}
+
+std::span<world_save_data::disaster_desc> logic::records_of(world_save_data& world) const
+{
+    return {world.disasters.data(), std::min(world.disasters.size(), m_disasters.size())};
+}
+
+std::span<const world_save_data::disaster_desc> logic::records_of(const world_save_data& world) const
+{
+    return {world.disasters.data(), std::min(world.disasters.size(), m_disasters.size())};
 }
 
 std::string logic::localize(const std::string& key) const
@@ -87,6 +96,7 @@ std::string logic::localize(const std::string& key) const
 void logic::index_milestones()
 {
     m_effects.assign(m_disasters.size(), {});
+    m_reached_milestones_products = {};
     for (int source = 0; source < std::ssize(m_levels); ++source) {
         for (const auto& milestone : m_levels[source]) {
             auto& effects = m_effects[milestone.m_affected_disaster_index];

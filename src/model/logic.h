@@ -68,6 +68,8 @@ public:
 
     // The current universe's disaster records, without any that the table has no row for.
     std::span<world_save_data::disaster_desc> disaster_records() const;
+    std::span<world_save_data::disaster_desc> records_of(world_save_data& world) const;
+    std::span<const world_save_data::disaster_desc> records_of(const world_save_data& world) const;
 
     // A text that only this universe has, or the empty text.
     std::string localize(const std::string& key) const;
@@ -152,6 +154,7 @@ public:
     double get_unlock_multiplier(int index, int level) const;
     bool is_unlimited_level_allowed() const;
     std::span<const all_levels_reward> get_reached_rewards() const;
+    std::span<const all_levels_reward> get_reached_rewards(int lowest_level) const;
     const all_levels_reward* get_the_reward_all_disasters_achieved() const; // Null before the first.
     bool is_all_group_rewards_achieved() const;
     bool is_game_over() const;
@@ -262,6 +265,9 @@ public:
     float m_backup_timer = 0;
     float m_backup_timer2 = 0;
     bool m_need_save = false; // Cleared with each restart of the one-second timer.
+    // Off, the values that the model keeps between and within ticks are worked out again wherever they are used, which
+    // must come to exactly the same: tests play both ways.
+    bool m_keeps_values = true;
 
 private:
     // The seconds of an absence that ran under a boost which has ended since.
@@ -284,6 +290,14 @@ private:
 
     struct shared_factors;
     struct level_batch;
+    using disaster_records_t = std::vector<world_save_data::disaster_desc>;
+
+    // A disaster's cycle as a tick sees it, worked out once for its production and for running it.
+    struct cycle {
+        double own_speed = 1; // The product of the speed milestones reached.
+        double duration = 0;
+        bool continuous = false;
+    };
 
     void index_milestones();
     void append_missing_disasters();
@@ -293,15 +307,23 @@ private:
     // What the bought upgrades do, walked again only when what was bought has changed.
     const upgrade_effects& bought_upgrade_effects() const;
     upgrade_effects::sources upgrade_sources() const;
-    shared_factors get_shared_factors() const;
-    void update_production(int index, const shared_factors& shared);
-    void update_cost(int index);
+    upgrade_effects::sources upgrade_sources(const world_save_data& world) const;
+    shared_factors get_shared_factors(const world_save_data& world) const;
+    double all_levels_multiplier(
+        std::span<const world_save_data::disaster_desc> records, bool speed, bool profit) const;
+    double own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const;
+    double walk_own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const;
+    cycle cycle_of(const world_save_data& world, int index, double all_speed) const;
+    // These run within a pass over the upgrade effects.
+    void update_production(world_save_data& world, int index, const shared_factors& shared, const cycle& cycle);
+    void update_cost(world_save_data::disaster_desc& record, int index, int world_index);
+    double power_of_coefficient(int index, double coefficient, int exponent);
     bool is_continuous(int index) const;
 
     void report_maximum_energy();
     void report_finished_world();
     void advance_backup_timers(float frame_seconds);
-    void advance_disasters(float frame_seconds);
+    void advance_disasters(world_save_data& world, float frame_seconds);
     double run_for_span(world_save_data::disaster_desc& record, int index, double seconds, double extra_seconds) const;
     void credit_absence(std::int64_t now, boosted_spans boosted);
     void offer_offline_earnings(double earned, std::int64_t absence);
@@ -343,6 +365,30 @@ private:
         std::array<double, 4> products{};
     };
     mutable reached_rewards_products m_reached_rewards_products;
+    // The products of the milestones reached that act on each disaster, and the levels that they were taken at.
+    struct reached_milestones_products {
+        std::vector<int> levels;
+        std::vector<double> speed;
+        std::vector<double> profit;
+    };
+    mutable reached_milestones_products m_reached_milestones_products;
+    // The cycles of the last working out of production, which the same tick then runs.
+    std::vector<cycle> m_cycles;
+    // The powers of each disaster's coefficient in its cost, and the coefficient and exponent that they were taken of.
+    struct coefficient_power {
+        std::uint64_t coefficient_bits = 0;
+        int exponent = -1;
+        double power = 0;
+    };
+    std::vector<coefficient_power> m_coefficient_powers;
+    // The network time within which the days of the allowances stay those of the last refill, and the days that the
+    // records held after it: while both hold, every allowance is refilled for the day already.
+    struct refilled_days {
+        std::int64_t from = 0;
+        std::int64_t until = 0;
+        std::array<std::int64_t, 4> days{};
+    };
+    refilled_days m_refilled_days;
     // The number of atoms in each equivalent, and the table that they were taken from.
     struct equivalent_atoms {
         const equivalent* table = nullptr;

@@ -7,7 +7,9 @@
 #include "model/live.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
+#include <limits>
 
 namespace velmora {
 
@@ -21,6 +23,14 @@ bool take_one(std::int64_t& allowance)
         return false;
     --allowance;
     return true;
+}
+
+// The last midnight in UTC at or before that time.
+std::int64_t floor_to_day(std::int64_t unix_seconds)
+{
+    const std::int64_t days = unix_seconds / calendar::seconds_per_day;
+    const bool is_before = unix_seconds % calendar::seconds_per_day < 0;
+    return (days - (is_before ? 1 : 0)) * calendar::seconds_per_day;
 }
 
 void extend(std::int64_t& end_time, std::int64_t hours)
@@ -90,10 +100,27 @@ void logic::on_disaster_boosted(int world_index, int index, std::int64_t duratio
 
 void logic::refill_daily_allowances(std::int64_t now)
 {
+    auto& world = live::world();
+    auto& common = live::common();
+    auto& kept = m_refilled_days;
+    const auto days = [&] {
+        return std::array{world.speed_multipliers_day, world.profit_multipliers_day, common.reset_ads_day,
+            common.after_offline_ads_day};
+    };
+    if (m_keeps_values && kept.from <= now && now < kept.until && kept.days == days())
+        return;
+
     // Each allowance has its own hour, so that there is something new at several times of the day. Each refill is
     // saved at once, as the model's other grants are.
+    refilled_days seen{
+        .from = std::numeric_limits<std::int64_t>::min(), .until = std::numeric_limits<std::int64_t>::max()};
     const auto refill = [&](std::int64_t& allowance, std::int64_t& day, int shift_hours, std::int64_t amount) {
-        const int today = calendar::day_of_year(now + shift_hours * seconds_per_hour);
+        const std::int64_t shift = shift_hours * seconds_per_hour;
+        const int today = calendar::day_of_year(now + shift);
+        // The day of the year is the same from one midnight in UTC to the next.
+        const std::int64_t midnight = floor_to_day(now + shift) - shift;
+        seen.from = std::max(seen.from, midnight);
+        seen.until = std::min(seen.until, saturating_add(midnight, calendar::seconds_per_day));
         if (day == today)
             return;
         day = today;
@@ -101,13 +128,13 @@ void logic::refill_daily_allowances(std::int64_t now)
         live::save();
     };
 
-    auto& world = live::world();
-    auto& common = live::common();
     const auto& tunables = live::tunables();
     refill(world.speed_multipliers_available, world.speed_multipliers_day, -6, tunables.speed_boost_max_periods);
     refill(world.profit_multipliers_available, world.profit_multipliers_day, 6, tunables.profit_multipliers_available);
     refill(common.reset_ads_available, common.reset_ads_day, 0, tunables.reset_ads_available);
     refill(common.after_offline_ads_available, common.after_offline_ads_day, 12, tunables.after_offline_ads_available);
+    seen.days = days();
+    kept = seen;
 }
 
 void logic::draw_disaster_boosts(std::int64_t now)

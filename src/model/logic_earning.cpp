@@ -19,20 +19,23 @@ bool is_running(const disaster_desc& record)
 
 } // namespace
 
-void logic::advance_disasters(float frame_seconds)
+// Runs the cycles that the tick's working out of production has just found: nothing that they depend on has changed.
+void logic::advance_disasters(world_save_data& world, float frame_seconds)
 {
     const double accelerator = get_accelerator_multiplier();
-    const auto records = disaster_records();
+    const auto records = records_of(world);
+    const bool is_fresh = !m_keeps_values || m_cycles.size() != records.size();
+    const double all_speed = is_fresh ? all_levels_multiplier(records, true, false) : 1;
     for (int index = 0; index < std::ssize(records); ++index) {
         auto& record = records[index];
         if (!is_running(record))
             continue;
 
-        const double cycle = get_duration(index);
-        if (is_continuous(index)) {
-            record.timer = cycle;
+        const auto cycle = is_fresh ? cycle_of(world, index, all_speed) : m_cycles[index];
+        if (cycle.continuous) {
+            record.timer = cycle.duration;
             add_energy(record.production_in_sec * frame_seconds * accelerator);
-        } else if (record.timer < cycle) {
+        } else if (record.timer < cycle.duration) {
             record.timer += accelerator * frame_seconds;
         } else {
             record.timer = 0;

@@ -192,7 +192,7 @@ void logic::raise_level(int index, bool is_free)
 {
     auto& record = live::disaster(index);
     ++record.level;
-    update_cost(index);
+    update_production_and_cost(index, true);
     // A batch's price is clamped to the biggest number, so its levels may add up to more than the energy.
     if (auto& energy = live::world().energy; !is_free)
         energy = std::max(0.0, energy - record.cost);
@@ -205,7 +205,7 @@ void logic::raise_levels(int index, int count, bool is_free)
     const double price = get_price_of_raising(index, count);
     auto& record = live::disaster(index);
     record.level += count;
-    update_cost(index);
+    update_production_and_cost(index, true);
     if (auto& energy = live::world().energy; !is_free)
         energy = std::max(0.0, energy - price);
 }

@@ -55,7 +55,11 @@ std::span<const logic::all_levels_reward> logic::get_reached_rewards() const
     int lowest_level = std::numeric_limits<int>::max();
     for (const auto& record : disaster_records())
         lowest_level = std::min(lowest_level, record.level);
+    return get_reached_rewards(lowest_level);
+}
 
+std::span<const logic::all_levels_reward> logic::get_reached_rewards(int lowest_level) const
+{
     const auto is_ahead = [&](const all_levels_reward& reward) { return reward.m_level > lowest_level; };
     return {m_all_levels_reward.begin(), std::ranges::find_if(m_all_levels_reward, is_ahead)};
 }
@@ -80,6 +84,46 @@ bool logic::is_game_over() const
             return false;
     }
     return !records.empty();
+}
+
+// The milestones acting on a disaster are those of every disaster, so their products are kept until any level changes.
+// A list too short to hold every disaster that a milestone names is walked as it is.
+double logic::own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const
+{
+    if (!records.at(index).active)
+        return 1;
+    if (!m_keeps_values || speed == profit || records.size() < m_effects.size())
+        return walk_own_levels_multiplier(records, index, speed, profit);
+
+    auto& kept = m_reached_milestones_products;
+    if (!std::ranges::equal(kept.levels, records, {}, {}, &world_save_data::disaster_desc::level)) {
+        kept.levels.clear();
+        kept.speed.clear();
+        kept.profit.clear();
+        for (const auto& record : records)
+            kept.levels.push_back(record.level);
+        for (int disaster = 0; disaster < std::ssize(m_effects); ++disaster) {
+            kept.speed.push_back(walk_own_levels_multiplier(records, disaster, true, false));
+            kept.profit.push_back(walk_own_levels_multiplier(records, disaster, false, true));
+        }
+    }
+    return (speed ? kept.speed : kept.profit).at(index);
+}
+
+double logic::walk_own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const
+{
+    double product = 1;
+    const auto multiply = [&](const std::vector<effect>& effects) {
+        for (const auto& effect : effects) {
+            if (records.at(effect.source_index).level >= effect.level)
+                product *= effect.multiplier;
+        }
+    };
+    if (speed)
+        multiply(m_effects.at(index).speed);
+    if (profit)
+        multiply(m_effects.at(index).profit);
+    return product;
 }
 
 } // namespace velmora

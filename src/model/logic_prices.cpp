@@ -6,8 +6,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace velmora {
 
@@ -82,12 +84,27 @@ int logic::get_accumulated_additional_energy_levels_from_de_upgrades(int index) 
     return saturating_cast<int>(bought_upgrade_effects().free_levels(index));
 }
 
-void logic::update_cost(int index)
+void logic::update_cost(disaster_desc& record, int index, int world_index)
 {
-    auto& record = live::disaster(index);
-    const int exponent = std::max(0, get_levels_count_for_cost_calculating(index) - 1);
+    const double free_levels = saturating_cast<int>(m_upgrade_effects.free_levels(index));
+    const int levels = std::max(0, saturating_cast<int>(record.level - free_levels));
+    const int exponent = std::max(0, levels - 1);
     record.cost = helpers::clamp_big_number(
-        record.get_initial_cost(live::common().world_index) * std::pow(record.coefficient, exponent));
+        record.get_initial_cost(world_index) * power_of_coefficient(index, record.coefficient, exponent));
+}
+
+// The cost is worked out for every disaster in every frame, and its power changes only with a level or a purchase.
+double logic::power_of_coefficient(int index, double coefficient, int exponent)
+{
+    if (!m_keeps_values || index < 0)
+        return std::pow(coefficient, exponent);
+    if (std::cmp_greater_equal(index, m_coefficient_powers.size()))
+        m_coefficient_powers.resize(index + 1);
+    auto& kept = m_coefficient_powers[index];
+    const auto bits = std::bit_cast<std::uint64_t>(coefficient);
+    if (kept.coefficient_bits != bits || kept.exponent != exponent)
+        kept = {.coefficient_bits = bits, .exponent = exponent, .power = std::pow(coefficient, exponent)};
+    return kept.power;
 }
 
 double logic::get_price_of_upgrade(double coefficient, double base_price, int index, int num_upgrades) const

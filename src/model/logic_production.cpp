@@ -52,6 +52,9 @@ struct logic::shared_factors {
     double all_speed;
     double all_profit;
     double dark_energy;
+    bool all_used_reality_crystal;
+    double power_crystals;
+    double reality_crystals;
 };
 
 double logic::get_nerf_multiplier(int world_index)
@@ -67,34 +70,25 @@ double logic::get_nerf_multiplier() const
 
 double logic::get_accumulated_levels_multiplier(int index, bool speed, bool profit) const
 {
-    const auto& records = live::world().disasters;
-    if (!records.at(index).active)
-        return 1;
-
-    double product = 1;
-    const auto multiply = [&](const std::vector<effect>& effects) {
-        for (const auto& effect : effects) {
-            if (records.at(effect.source_index).level >= effect.level)
-                product *= effect.multiplier;
-        }
-    };
-    if (speed)
-        multiply(m_effects.at(index).speed);
-    if (profit)
-        multiply(m_effects.at(index).profit);
-    return product;
+    return own_levels_multiplier(live::world().disasters, index, speed, profit);
 }
 
 double logic::get_accumulated_all_levels_multiplier(bool speed, bool profit) const
 {
+    return all_levels_multiplier(disaster_records(), speed, profit);
+}
+
+double logic::all_levels_multiplier(
+    std::span<const world_save_data::disaster_desc> records, bool speed, bool profit) const
+{
     int lowest_level = std::numeric_limits<int>::max();
-    for (const auto& record : disaster_records())
+    for (const auto& record : records)
         lowest_level = std::min(lowest_level, record.level);
     auto& kept = m_reached_rewards_products;
     if (kept.table != m_all_levels_reward.data() || kept.table_size != m_all_levels_reward.size()
         || kept.lowest_level != lowest_level) {
         kept = {m_all_levels_reward.data(), m_all_levels_reward.size(), lowest_level, {1, 1, 1, 1}};
-        const auto reached = get_reached_rewards();
+        const auto reached = get_reached_rewards(lowest_level);
         for (int choice = 0; choice < std::ssize(kept.products); ++choice) {
             for (const auto& reward : reached) {
                 if (reward.m_multiplier_type == multiplier_type::speed ? (choice & 2) != 0 : (choice & 1) != 0)
@@ -107,7 +101,11 @@ double logic::get_accumulated_all_levels_multiplier(bool speed, bool profit) con
 
 upgrade_effects::sources logic::upgrade_sources() const
 {
-    const auto& world = live::world();
+    return upgrade_sources(live::world());
+}
+
+upgrade_effects::sources logic::upgrade_sources(const world_save_data& world) const
+{
     return {
         .energy_table = m_all_energy_upgrades,
         .dark_energy_table = m_all_dark_energy_upgrades,
@@ -196,10 +194,7 @@ bool logic::is_disaster_boosted(int index) const
 double logic::get_duration(int index) const
 {
     const auto& world = live::world();
-    const auto& record = world.disasters.at(index);
-    const double speed = boost_of(record) * std::max(world.speed_multipliers, 1.0)
-        * get_accumulated_levels_multiplier(index, true, false) * get_accumulated_all_levels_multiplier(true, false);
-    return record.duration / speed;
+    return cycle_of(world, index, all_levels_multiplier(records_of(world), true, false)).duration;
 }
 
 bool logic::is_small_duration(int index) const
@@ -212,40 +207,63 @@ bool logic::is_continuous(int index) const
     return live::disaster(index).has_manager && is_small_duration(index);
 }
 
+logic::cycle logic::cycle_of(const world_save_data& world, int index, double all_speed) const
+{
+    const auto& record = world.disasters.at(index);
+    const double own_speed = own_levels_multiplier(world.disasters, index, true, false);
+    const double speed = boost_of(record) * std::max(world.speed_multipliers, 1.0) * own_speed * all_speed;
+    const double duration = record.duration / speed;
+    return {.own_speed = own_speed,
+        .duration = duration,
+        .continuous = record.has_manager && duration < continuous_threshold};
+}
+
 void logic::update_production_and_cost(int index, bool update_cost_only)
 {
-    if (!update_cost_only)
-        update_production(index, get_shared_factors());
-    update_cost(index);
+    auto& world = live::world();
+    const upgrade_effects::pass pass(m_upgrade_effects, upgrade_sources(world));
+    if (!update_cost_only) {
+        const auto shared = get_shared_factors(world);
+        update_production(world, index, shared, cycle_of(world, index, shared.all_speed));
+    }
+    update_cost(world.disasters.at(index), index, live::common().world_index);
 }
 
 void logic::update_production_and_cost()
 {
-    const upgrade_effects::pass pass(m_upgrade_effects, upgrade_sources());
-    const auto shared = get_shared_factors();
-    const auto count = std::ssize(disaster_records());
-    for (int index = 0; index < count; ++index) {
-        update_production(index, shared);
-        update_cost(index);
+    auto& world = live::world();
+    const upgrade_effects::pass pass(m_upgrade_effects, upgrade_sources(world));
+    const auto shared = get_shared_factors(world);
+    const int world_index = live::common().world_index;
+    const auto records = records_of(world);
+    m_cycles.resize(records.size());
+    for (int index = 0; index < std::ssize(records); ++index) {
+        m_cycles[index] = cycle_of(world, index, shared.all_speed);
+        update_production(world, index, shared, m_cycles[index]);
+        update_cost(records[index], index, world_index);
     }
 }
 
-logic::shared_factors logic::get_shared_factors() const
+logic::shared_factors logic::get_shared_factors(const world_save_data& world) const
 {
-    const auto& world = live::world();
+    const auto records = records_of(world);
     return {
         .permanent = world.permanent_multipliers + get_additive_vip_permanent_multiplier(),
         .profit_boost = world.profit_multipliers > 1 ? static_cast<double>(live::common().ad_watch_energy_boost) : 0,
         .cheat = live::tunables().developer_build ? live::document().system.cheats.multiplier : 1,
-        .all_speed = get_accumulated_all_levels_multiplier(true, false),
-        .all_profit = get_accumulated_all_levels_multiplier(false, true),
+        .all_speed = all_levels_multiplier(records, true, false),
+        .all_profit = all_levels_multiplier(records, false, true),
         .dark_energy = get_dark_energy_factor(world.dark_energy),
+        .all_used_reality_crystal
+        = std::ranges::all_of(records, [](const auto& record) { return record.crystal_upgrades_count != 0; }),
+        .power_crystals = with_decimals(power_crystal_step_multiplier(world.power_crystal_upgrades), true),
+        .reality_crystals = with_decimals(reality_crystal_multiplier, true),
     };
 }
 
-void logic::update_production(int index, const shared_factors& shared)
+void logic::update_production(world_save_data& world, int index, const shared_factors& shared, const cycle& cycle)
 {
-    auto& record = live::disaster(index);
+    auto& record = world.disasters.at(index);
     // Level 0 produces nothing, even when the other factors have overflowed to infinity.
     if (record.level == 0) {
         record.production_in_sec = 0;
@@ -253,18 +271,19 @@ void logic::update_production(int index, const shared_factors& shared)
     }
 
     // In cycles, speed shortens the cycle; a continuous disaster has none, so speed raises its rate instead.
-    const bool continuous = is_continuous(index);
+    const bool continuous = cycle.continuous;
     const double boost = continuous ? boost_of(record) : 1;
-    const double speed_boost = continuous ? live::world().speed_multipliers : 0;
-    const double own_speed = continuous ? get_accumulated_levels_multiplier(index, true, false) : 1;
+    const double speed_boost = continuous ? world.speed_multipliers : 0;
+    const double own_speed = continuous ? cycle.own_speed : 1;
     const double all_speed = continuous ? shared.all_speed : 1;
 
     const double additive = std::max(1.0, shared.permanent + speed_boost + shared.profit_boost);
-    const double upgrades = get_accumulated_upgrades_multiplier(index) * shared.cheat;
-    record.production_in_sec = helpers::clamp_big_number(m_disasters.at(index).productivity * boost
-        * get_crystals_upgrade_multiplier(index, true) * additive * upgrades * own_speed
-        * get_accumulated_levels_multiplier(index, false, true) * all_speed * shared.all_profit * shared.dark_energy
-        * record.level);
+    const double upgrades = (record.active ? m_upgrade_effects.multiplier(index) : 1) * shared.cheat;
+    const double reality_crystals = record.crystal_upgrades_count > 0 ? shared.reality_crystals : 1;
+    const double crystals = shared.all_used_reality_crystal ? shared.power_crystals : reality_crystals;
+    record.production_in_sec = helpers::clamp_big_number(m_disasters.at(index).productivity * boost * crystals
+        * additive * upgrades * own_speed * own_levels_multiplier(world.disasters, index, false, true) * all_speed
+        * shared.all_profit * shared.dark_energy * record.level);
 }
 
 } // namespace velmora

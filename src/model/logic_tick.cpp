@@ -73,7 +73,7 @@ void logic::core_tick(float frame_seconds)
     if (returning)
         credit_absence(now, boosted);
     else
-        advance_disasters(frame_seconds);
+        advance_disasters(world, frame_seconds);
     screen_hooks::get().on_model_ticked();
     world.maximum_atoms_achieved = std::max(world.atoms, world.maximum_atoms_achieved);
 
