@@ -122,7 +122,7 @@ public:
 
     void core_tick();
     void core_tick(float frame_seconds);
-    void fix_numbers();
+    void fix_numbers(world_save_data& world);
     static double clamp_nigatives(double value);
 
     // Earning: logic_earning.cpp
@@ -237,7 +237,7 @@ public:
 
     // Achievements and equivalents: logic_achievements.cpp
 
-    void check_achievements();
+    void check_achievements(const world_save_data& world);
     // The first equivalent not passed yet, or the last one when all are.
     const equivalent& get_next_equivalent() const;
     engine::routine show_equivalent_messages(engine::sprite icon, std::string id);
@@ -320,7 +320,7 @@ private:
     double power_of_coefficient(int index, double coefficient, int exponent);
     bool is_continuous(int index) const;
 
-    void report_maximum_energy();
+    void report_maximum_energy(world_save_data& world);
     void report_finished_world();
     void advance_backup_timers(float frame_seconds);
     void advance_disasters(world_save_data& world, float frame_seconds);
@@ -328,9 +328,10 @@ private:
     void credit_absence(std::int64_t now, boosted_spans boosted);
     void offer_offline_earnings(double earned, std::int64_t absence);
 
-    void refill_daily_allowances(std::int64_t now);
-    void draw_disaster_boosts(std::int64_t now);
-    boosted_spans end_expired_boosts(std::int64_t now);
+    void tick_badges();
+    void refill_daily_allowances(world_save_data& world, std::int64_t now);
+    void draw_disaster_boosts(world_save_data& world, std::int64_t now);
+    static boosted_spans end_expired_boosts(world_save_data& world, std::int64_t now);
     void end_expired_no_ads_pass(std::int64_t now);
     void pay_premium_pass(std::int64_t now);
     void renew_free_rewards(std::int64_t now);

@@ -26,10 +26,9 @@ void award_once(bool& is_awarded, bool is_met, const char* event)
 
 } // namespace
 
-void logic::check_achievements()
+void logic::check_achievements(const world_save_data& world)
 {
     auto& common = live::common();
-    const auto& world = live::world();
     award_once(common.ach_travel_10, common.num_time_travels >= 10, "achievement_time_traveler");
     award_once(common.ach_travel_100, common.num_time_travels >= 100, "achievement_mega_time_traveler");
     award_once(common.ach_dicillion_energy, world.energy >= decillion, "achievement_decillion_energy");

@@ -98,9 +98,8 @@ void logic::on_disaster_boosted(int world_index, int index, std::int64_t duratio
     live::save();
 }
 
-void logic::refill_daily_allowances(std::int64_t now)
+void logic::refill_daily_allowances(world_save_data& world, std::int64_t now)
 {
-    auto& world = live::world();
     auto& common = live::common();
     auto& kept = m_refilled_days;
     const auto days = [&] {
@@ -137,10 +136,10 @@ void logic::refill_daily_allowances(std::int64_t now)
     kept = seen;
 }
 
-void logic::draw_disaster_boosts(std::int64_t now)
+void logic::draw_disaster_boosts(world_save_data& world, std::int64_t now)
 {
     const auto& boosts = live::tunables().disaster_boost.values;
-    for (auto& record : disaster_records()) {
+    for (auto& record : records_of(world)) {
         const bool has_ended = record.boost_end_time != 0 && record.boost_end_time < now;
         if (!has_ended && record.boost_duration != 0)
             continue;
@@ -153,9 +152,8 @@ void logic::draw_disaster_boosts(std::int64_t now)
     }
 }
 
-logic::boosted_spans logic::end_expired_boosts(std::int64_t now)
+logic::boosted_spans logic::end_expired_boosts(world_save_data& world, std::int64_t now)
 {
-    auto& world = live::world();
     return {
         .profit
         = end_if_expired(world.profit_multipliers_end_time, world.profit_multipliers, now, world.lost_focus_time),

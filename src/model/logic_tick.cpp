@@ -41,18 +41,18 @@ void logic::core_tick()
 void logic::core_tick(float frame_seconds)
 {
     apply_developer_balances();
-    report_maximum_energy();
-    fix_numbers();
+    auto& world = live::world();
+    report_maximum_energy(world);
+    fix_numbers(world);
 
     auto& clock = clock_hooks::get();
     if (!clock.is_connected() || !m_can_tick || m_paused)
         return;
 
-    auto& world = live::world();
     count_seconds_from_last_save(world, frame_seconds);
-    check_achievements();
+    check_achievements(world);
     app_hooks::get().add_seconds_since_start(frame_seconds);
-    m_changes_notifier.tick();
+    tick_badges();
     report_finished_world();
     advance_backup_timers(frame_seconds);
 
@@ -60,13 +60,13 @@ void logic::core_tick(float frame_seconds)
     const auto now = clock.now();
     const bool returning = screen_hooks::get().has_focus() && world.lost_focus_time != 0;
 
-    refill_daily_allowances(now);
+    refill_daily_allowances(world, now);
     end_expired_no_ads_pass(now);
     pay_premium_pass(now);
-    draw_disaster_boosts(now);
+    draw_disaster_boosts(world, now);
     renew_free_rewards(now);
     renew_offers(now);
-    const auto boosted = end_expired_boosts(now);
+    const auto boosted = end_expired_boosts(world, now);
     update_production_and_cost();
 
     const auto& goal = get_next_equivalent();
@@ -93,16 +93,22 @@ void logic::advance_backup_timers(float frame_seconds)
     m_backup_timer2 += frame_seconds;
 }
 
-void logic::fix_numbers()
+// The badges' trackers count what can be bought, and nothing is bought while they do.
+void logic::tick_badges()
 {
-    auto& world = live::world();
+    const upgrade_effects::pass pass(m_upgrade_effects, upgrade_sources());
+    m_changes_notifier.tick();
+}
+
+void logic::fix_numbers(world_save_data& world)
+{
     for (double* amount : {&world.atoms, &world.lifetime_atoms, &world.session_energy, &world.energy,
              &world.maximum_atoms_achieved, &world.profit_multipliers, &world.speed_multipliers,
              &world.permanent_multipliers, &world.spent_dark_energy, &world.dark_energy,
              &world.pending_offline_duration, &world.pending_offline_energy, &world.start_lifetime_energy})
         *amount = clamp_nigatives(*amount);
 
-    for (auto& record : disaster_records()) {
+    for (auto& record : records_of(world)) {
         record.production_in_sec = clamp_nigatives(record.production_in_sec);
         record.cost = clamp_nigatives(record.cost);
     }
@@ -115,9 +121,8 @@ double logic::clamp_nigatives(double value)
     return value <= 0 ? 0 : value;
 }
 
-void logic::report_maximum_energy()
+void logic::report_maximum_energy(world_save_data& world)
 {
-    auto& world = live::world();
     if (world.is_max_number_reached || !(world.energy >= m_biggest_number))
         return;
     report_hooks::get().on_max_number_reached(live::common().world_index);
