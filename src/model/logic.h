@@ -292,9 +292,15 @@ private:
     struct level_batch;
     using disaster_records_t = std::vector<world_save_data::disaster_desc>;
 
+    // The products of the speed and of the profit milestones reached that act on one disaster.
+    struct own_products {
+        double speed = 1;
+        double profit = 1;
+    };
+
     // A disaster's cycle as a tick sees it, worked out once for its production and for running it.
     struct cycle {
-        double own_speed = 1; // The product of the speed milestones reached.
+        own_products milestones;
         double duration = 0;
         bool continuous = false;
     };
@@ -312,6 +318,7 @@ private:
     double all_levels_multiplier(
         std::span<const world_save_data::disaster_desc> records, bool speed, bool profit) const;
     double own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const;
+    own_products own_levels_multipliers(const disaster_records_t& records, int index) const;
     double walk_own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const;
     cycle cycle_of(const world_save_data& world, int index, double all_speed) const;
     // These run within a pass over the upgrade effects.
@@ -373,6 +380,8 @@ private:
         std::vector<double> profit;
     };
     mutable reached_milestones_products m_reached_milestones_products;
+    // Null where the products cannot be kept.
+    const reached_milestones_products* kept_milestones_products(const disaster_records_t& records) const;
     // The cycles of the last working out of production, which the same tick then runs.
     std::vector<cycle> m_cycles;
     // The powers of each disaster's coefficient in its cost, and the coefficient and exponent that they were taken of.

@@ -86,15 +86,30 @@ bool logic::is_game_over() const
     return !records.empty();
 }
 
-// The milestones acting on a disaster are those of every disaster, so their products are kept until any level changes.
-// A list too short to hold every disaster that a milestone names is walked as it is.
 double logic::own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const
 {
-    if (!records.at(index).active)
-        return 1;
-    if (!m_keeps_values || speed == profit || records.size() < m_effects.size())
-        return walk_own_levels_multiplier(records, index, speed, profit);
+    if (speed == profit)
+        return records.at(index).active ? walk_own_levels_multiplier(records, index, speed, profit) : 1;
+    const auto both = own_levels_multipliers(records, index);
+    return speed ? both.speed : both.profit;
+}
 
+logic::own_products logic::own_levels_multipliers(const disaster_records_t& records, int index) const
+{
+    if (!records.at(index).active)
+        return {.speed = 1, .profit = 1};
+    if (const auto* kept = kept_milestones_products(records))
+        return {.speed = kept->speed.at(index), .profit = kept->profit.at(index)};
+    return {.speed = walk_own_levels_multiplier(records, index, true, false),
+        .profit = walk_own_levels_multiplier(records, index, false, true)};
+}
+
+// The milestones acting on a disaster are those of every disaster, so their products are kept until any level changes.
+// A list too short to hold every disaster that a milestone names is walked as it is.
+const logic::reached_milestones_products* logic::kept_milestones_products(const disaster_records_t& records) const
+{
+    if (!m_keeps_values || records.size() < m_effects.size())
+        return nullptr;
     auto& kept = m_reached_milestones_products;
     if (!std::ranges::equal(kept.levels, records, {}, {}, &world_save_data::disaster_desc::level)) {
         kept.levels.clear();
@@ -107,7 +122,7 @@ double logic::own_levels_multiplier(const disaster_records_t& records, int index
             kept.profit.push_back(walk_own_levels_multiplier(records, disaster, false, true));
         }
     }
-    return (speed ? kept.speed : kept.profit).at(index);
+    return &kept;
 }
 
 double logic::walk_own_levels_multiplier(const disaster_records_t& records, int index, bool speed, bool profit) const

@@ -118,6 +118,8 @@ upgrade_effects::sources logic::upgrade_sources(const world_save_data& world) co
 
 const upgrade_effects& logic::bought_upgrade_effects() const
 {
+    if (m_upgrade_effects.is_held())
+        return m_upgrade_effects;
     return m_upgrade_effects.refreshed(upgrade_sources());
 }
 
@@ -210,10 +212,10 @@ bool logic::is_continuous(int index) const
 logic::cycle logic::cycle_of(const world_save_data& world, int index, double all_speed) const
 {
     const auto& record = world.disasters.at(index);
-    const double own_speed = own_levels_multiplier(world.disasters, index, true, false);
-    const double speed = boost_of(record) * std::max(world.speed_multipliers, 1.0) * own_speed * all_speed;
+    const auto milestones = own_levels_multipliers(world.disasters, index);
+    const double speed = boost_of(record) * std::max(world.speed_multipliers, 1.0) * milestones.speed * all_speed;
     const double duration = record.duration / speed;
-    return {.own_speed = own_speed,
+    return {.milestones = milestones,
         .duration = duration,
         .continuous = record.has_manager && duration < continuous_threshold};
 }
@@ -274,16 +276,16 @@ void logic::update_production(world_save_data& world, int index, const shared_fa
     const bool continuous = cycle.continuous;
     const double boost = continuous ? boost_of(record) : 1;
     const double speed_boost = continuous ? world.speed_multipliers : 0;
-    const double own_speed = continuous ? cycle.own_speed : 1;
+    const double own_speed = continuous ? cycle.milestones.speed : 1;
     const double all_speed = continuous ? shared.all_speed : 1;
 
     const double additive = std::max(1.0, shared.permanent + speed_boost + shared.profit_boost);
     const double upgrades = (record.active ? m_upgrade_effects.multiplier(index) : 1) * shared.cheat;
     const double reality_crystals = record.crystal_upgrades_count > 0 ? shared.reality_crystals : 1;
     const double crystals = shared.all_used_reality_crystal ? shared.power_crystals : reality_crystals;
-    record.production_in_sec = helpers::clamp_big_number(m_disasters.at(index).productivity * boost * crystals
-        * additive * upgrades * own_speed * own_levels_multiplier(world.disasters, index, false, true) * all_speed
-        * shared.all_profit * shared.dark_energy * record.level);
+    record.production_in_sec
+        = helpers::clamp_big_number(m_disasters.at(index).productivity * boost * crystals * additive * upgrades
+            * own_speed * cycle.milestones.profit * all_speed * shared.all_profit * shared.dark_energy * record.level);
 }
 
 } // namespace velmora

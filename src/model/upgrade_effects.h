@@ -46,6 +46,8 @@ public:
         bool m_was_held = false;
     };
 
+    bool is_held() const { return m_is_held; }
+
     // The product of the bought multipliers for that disaster, whether active or not.
     double multiplier(int disaster) const;
     // The sum of the levels of the bought level-up rows for that disaster, each cut toward zero.
