@@ -68,8 +68,6 @@ public:
 
     // The current universe's disaster records, without any that the table has no row for.
     std::span<world_save_data::disaster_desc> disaster_records() const;
-    std::span<world_save_data::disaster_desc> records_of(world_save_data& world) const;
-    std::span<const world_save_data::disaster_desc> records_of(const world_save_data& world) const;
 
     // A text that only this universe has, or the empty text.
     std::string localize(const std::string& key) const;
@@ -304,6 +302,10 @@ private:
         double duration = 0;
         bool continuous = false;
     };
+
+    // The records of that universe record that the table has rows for: a tick looks the record up once.
+    std::span<world_save_data::disaster_desc> records_of(world_save_data& world) const;
+    std::span<const world_save_data::disaster_desc> records_of(const world_save_data& world) const;
 
     void index_milestones();
     void append_missing_disasters();

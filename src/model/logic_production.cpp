@@ -42,6 +42,11 @@ double boost_of(const world_save_data::disaster_desc& record)
     return record.boost_end_time != 0 ? record.boost_multiplier : 1;
 }
 
+bool all_used_reality_crystal(std::span<const world_save_data::disaster_desc> records)
+{
+    return std::ranges::all_of(records, [](const auto& record) { return record.crystal_upgrades_count != 0; });
+}
+
 } // namespace
 
 // The factors of production that are the same for every disaster, worked out once a frame.
@@ -148,8 +153,7 @@ double logic::get_crystals_upgrade_multiplier(int index, bool use_decimal) const
 
 bool logic::is_all_disasters_used_reality_crystal() const
 {
-    return std::ranges::all_of(
-        disaster_records(), [](const auto& record) { return record.crystal_upgrades_count != 0; });
+    return all_used_reality_crystal(disaster_records());
 }
 
 double logic::get_reality_crystals_upgrade_multiplier(int index, bool use_decimal) const
@@ -256,8 +260,7 @@ logic::shared_factors logic::get_shared_factors(const world_save_data& world) co
         .all_speed = all_levels_multiplier(records, true, false),
         .all_profit = all_levels_multiplier(records, false, true),
         .dark_energy = get_dark_energy_factor(world.dark_energy),
-        .all_used_reality_crystal
-        = std::ranges::all_of(records, [](const auto& record) { return record.crystal_upgrades_count != 0; }),
+        .all_used_reality_crystal = all_used_reality_crystal(records),
         .power_crystals = with_decimals(power_crystal_step_multiplier(world.power_crystal_upgrades), true),
         .reality_crystals = with_decimals(reality_crystal_multiplier, true),
     };
