@@ -18,16 +18,18 @@ std::string read(const std::filesystem::path& file)
     return text.str();
 }
 
-// Everything that a stretch of play leaves behind: the document, and what the model told and asked of the others.
+// Everything that a stretch of play leaves behind: the document after each step, and what the model told and asked
+// of the others.
 struct outcome {
-    std::string document;
+    std::vector<std::string> documents;
     std::vector<std::string> reported;
     std::vector<std::string> shown;
     int save_count = 0;
 };
 
-// A sample save played for a few minutes of frames with purchases, boosts, time warps, midnights, a clock set back,
-// an absence, a time travel, a universe switch and a reload mixed in, on a model with no screens.
+// A sample save played for a few minutes of frames with purchases, boosts, time warps, midnights, a clock set back, a
+// document replaced under the model, an absence, a time travel, a universe switch and a reload mixed in, on a model
+// with no screens.
 class play_through {
 public:
     explicit play_through(bool keeps_values)
@@ -50,6 +52,7 @@ public:
         warp(7 * hour);
         cross_midnights();
         set_the_clock_back();
+        replace_the_document(document);
         m_host.stay_away(2 * hour);
         frames(2);
         time_travel();
@@ -66,8 +69,7 @@ public:
         load(save_data_json_serializer::serialize(*m_host.data));
         buy_levels();
         frames(2);
-        return {
-            save_data_json_serializer::serialize(*m_host.data), m_around.reported, m_around.shown, m_host.save_count};
+        return {m_documents, m_around.reported, m_around.shown, m_host.save_count};
     }
 
 private:
@@ -81,7 +83,11 @@ private:
 
     void enter(int world_index) { m_host.enter_world(world_index).m_keeps_values = m_keeps_values; }
 
-    void frames(double seconds) { m_host.play(seconds); }
+    void frames(double seconds)
+    {
+        m_host.play(seconds);
+        m_documents.push_back(save_data_json_serializer::serialize(*m_host.data));
+    }
 
     // A time warp moves the clock on between two frames.
     void warp(double seconds)
@@ -99,6 +105,13 @@ private:
             m_host.time = static_cast<double>(next_midnight + shift_hours * hour - 1);
             frames(2);
         }
+    }
+
+    // A copy from the cloud replaces the document under the running model.
+    void replace_the_document(const std::string& document)
+    {
+        m_host.data = save_data_json_serializer::deserialize(document);
+        frames(2);
     }
 
     void set_the_clock_back()
@@ -155,6 +168,7 @@ private:
     }
 
     bool m_keeps_values;
+    std::vector<std::string> m_documents;
     engine::runtime m_runtime;
     model_surroundings m_around;
     headless_host m_host;
@@ -167,9 +181,16 @@ TEST_P(kept_values, leave_the_same_document_and_events_as_working_each_value_out
     const auto document = read(std::filesystem::path(VELMORA_SOURCE_DIR "/tests/saves") / GetParam());
     const auto kept = play_through(true).play(document);
     const auto afresh = play_through(false).play(document);
-    EXPECT_TRUE(kept.document == afresh.document) << nlohmann::ordered_json::diff(
-        nlohmann::ordered_json::parse(kept.document), nlohmann::ordered_json::parse(afresh.document))
-                                                         .dump();
+    ASSERT_EQ(kept.documents.size(), afresh.documents.size());
+    for (std::size_t step = 0; step < kept.documents.size(); ++step) {
+        if (kept.documents[step] == afresh.documents[step])
+            continue;
+        ADD_FAILURE() << "the documents differ after step " << step << ": "
+                      << nlohmann::ordered_json::diff(nlohmann::ordered_json::parse(kept.documents[step]),
+                             nlohmann::ordered_json::parse(afresh.documents[step]))
+                             .dump();
+        break;
+    }
     EXPECT_EQ(kept.reported, afresh.reported);
     EXPECT_EQ(kept.shown, afresh.shown);
     EXPECT_EQ(kept.save_count, afresh.save_count);
