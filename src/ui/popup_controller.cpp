@@ -21,10 +21,12 @@ routine popup_controller::show(action on_shown)
         on_shown();
 }
 
-routine popup_controller::hide()
+routine popup_controller::hide(action on_hidden)
 {
     m_closed_by_user = std::make_shared<engine::signal<>>();
-    return disappear();
+    co_await disappear();
+    if (on_hidden)
+        on_hidden();
 }
 
 } // namespace velmora

@@ -13,8 +13,8 @@ public:
     using centre_popup::centre_popup;
 
     virtual routine show(action on_shown = {});
-    // Forgets every handler of the player's close, then leaves.
-    routine hide() override;
+    // What the player's close and every other caller run; a subclass overrides the one with a callback.
+    routine hide() final { return hide(action{}); }
 
     // The player closed it with the close button or the backdrop. Dropping the connection removes the handler.
     engine::connection on_popup_closed_by_user(action handler) { return m_closed_by_user->connect(std::move(handler)); }
@@ -24,6 +24,9 @@ public:
 
 protected:
     virtual void subscribe() {}
+    // Forgets every handler of the player's close, leaves, and calls `on_hidden` in the step that put the popup away:
+    // a routine that the popup ran itself would not be resumed after that.
+    virtual routine hide(action on_hidden);
 
 private:
     // A handler may replace the signal, which must outlive the call.

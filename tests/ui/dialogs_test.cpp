@@ -33,6 +33,25 @@ protected:
     std::vector<result> m_answers;
 };
 
+// Notes whether it was still active each time its hiding called back, as a popup that settles something once it has
+// gone would.
+class noting_language : public language {
+public:
+    using language::hide;
+    using language::language;
+
+    routine hide(action on_hidden) override
+    {
+        return language::hide([this, on_hidden = std::move(on_hidden)] {
+            m_active_when_hidden.push_back(is_active());
+            if (on_hidden)
+                on_hidden();
+        });
+    }
+
+    std::vector<bool> m_active_when_hidden;
+};
+
 TEST_F(dialogs, a_question_is_answered_by_its_buttons_only_and_before_it_fades)
 {
     auto const dialog = make<yes_no_dialog>();
@@ -188,6 +207,33 @@ TEST_F(dialogs, a_self_closing_popup_clicks_with_the_older_sound_manager_and_tel
     tap_at(outside);
     settle();
     EXPECT_TRUE(popup->is_active());
+}
+
+TEST_F(dialogs, a_self_closing_popup_calls_back_once_it_has_gone_whoever_closed_it)
+{
+    auto const popup = make<noting_language>();
+    int calls = 0;
+    auto const count = [&calls] { ++calls; };
+
+    engine::start(popup->show());
+    settle();
+    engine::start(popup->hide(count));
+    EXPECT_EQ(calls, 0) << "before the hide animation";
+    settle();
+    EXPECT_EQ(calls, 1);
+
+    // The player's close goes through the same override, and a caller that hides it meanwhile waits for its end.
+    engine::start(popup->show());
+    settle();
+    tap("m_close_button");
+    engine::start(popup->hide(count));
+    settle();
+    EXPECT_EQ(calls, 2);
+    EXPECT_THAT(popup->m_active_when_hidden, ElementsAre(false, false, false));
+
+    // Hiding one that is not shown calls back at once.
+    engine::start(popup->hide(count));
+    EXPECT_EQ(calls, 3);
 }
 
 TEST_F(dialogs, a_fence_blocks_taps_and_may_be_used_after_it_has_gone)
