@@ -41,9 +41,12 @@ routine account_controller::save()
 {
     if (!cloud_backend::is_signed_in_with_email_and_password())
         co_return;
-    bool const uploaded = co_await cloud_sync::upload(true);
-    show_result(uploaded);
-    if (uploaded)
+    auto const outcome = co_await cloud_sync::upload_or_ask(guard([this](bool succeeded) { show_result(succeeded); }));
+    // The choice tells its own result once the player has made it.
+    if (outcome == cloud_sync::outcome::player_is_choosing)
+        co_return;
+    show_result(outcome != cloud_sync::outcome::failed);
+    if (outcome == cloud_sync::outcome::enabled)
         application::instance().subscribe_on_user_data_change();
 }
 

@@ -72,6 +72,18 @@ task<outcome> settle(result_callback on_chosen, bool asked_by_player)
     co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
 }
 
+// Empty once the copy has been written; otherwise why not.
+task<std::optional<std::string>> write_copy(bool allow_creation)
+{
+    scoped_fence const fence;
+    auto& app = application::instance();
+    auto const uploaded = co_await app.m_cloud_save_service_interface->upload_save_data(app.data, allow_creation);
+    if (uploaded.ok())
+        co_return std::nullopt;
+    debug::error("The cloud copy could not be written: " + uploaded.error());
+    co_return uploaded.error();
+}
+
 } // namespace
 
 bool is_enabled()
@@ -112,12 +124,19 @@ bool needs_player(std::string const& refusal)
 
 task<bool> upload(bool allow_creation)
 {
-    scoped_fence const fence;
-    auto& app = application::instance();
-    auto const uploaded = co_await app.m_cloud_save_service_interface->upload_save_data(app.data, allow_creation);
-    if (!uploaded.ok())
-        debug::error("The cloud copy could not be written: " + uploaded.error());
-    co_return uploaded.ok();
+    co_return !co_await write_copy(allow_creation);
+}
+
+task<outcome> upload_or_ask(result_callback on_chosen)
+{
+    auto const refusal = co_await write_copy(false);
+    if (!refusal)
+        co_return outcome::enabled;
+    if (*refusal == cloud_save_service_interface::no_copy)
+        co_return co_await upload(true) ? outcome::enabled : outcome::failed;
+    if (needs_player(*refusal))
+        co_return co_await settle_refused_upload(std::move(on_chosen));
+    co_return outcome::failed;
 }
 
 void tell_if_failed(bool succeeded)

@@ -32,6 +32,10 @@ bool needs_player(std::string const& refusal);
 // Writes the live document over the cloud copy.
 task<bool> upload(bool allow_creation);
 
+// What the player's own Save does: writes over the copy that this device knows, and makes one only where the account
+// has none. A copy that another device wrote since, or one that cannot be read, is settled as for a refused upload.
+task<outcome> upload_or_ask(result_callback on_chosen);
+
 // For the screens that have no error line of their own.
 void tell_if_failed(bool succeeded);
 

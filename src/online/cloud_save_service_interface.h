@@ -41,6 +41,8 @@ public:
     // Why an upload that may not create the copy was refused when only the player can say what is to be kept.
     static constexpr char newer_copy_elsewhere[] = "another device has written the cloud copy since";
     static constexpr char damaged_copy[] = "the cloud copy cannot be read";
+    // Why it was refused when the account has no copy at all.
+    static constexpr char no_copy[] = "no user";
 
     virtual ~cloud_save_service_interface() = default;
 

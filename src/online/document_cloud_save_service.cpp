@@ -94,7 +94,7 @@ engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool al
         if (!existing.ok())
             co_return failure{existing.error()};
         if (!existing.value())
-            co_return failure{"no user"};
+            co_return failure{cloud_save_service_interface::no_copy};
         if (auto const refusal = why_not_replace(*existing.value(), data->cloud_save_data))
             co_return failure{*refusal};
         replaced = existing.value();

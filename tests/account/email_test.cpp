@@ -80,6 +80,32 @@ TEST_F(email_test, a_failed_first_copy_is_told_and_a_later_sign_in_makes_it)
     EXPECT_FALSE(sees("enter_account_controller"));
 }
 
+TEST_F(email_test, save_makes_a_copy_only_where_there_is_none_and_asks_before_replacing_another_phones)
+{
+    start_phone(first_save);
+    sign_up();
+    // A new launch hears nothing of the copy until the player uploads, so it stays signed in as the copy goes.
+    restart();
+    open(screens().m_account_controller);
+    local().documents().put(cloud_path(), std::nullopt);
+    data().common.power_crystals = 5;
+    press("account_controller/m_save_button");
+    EXPECT_EQ(cloud_save(), 5);
+    EXPECT_FALSE(sees(conflict));
+
+    edit_cloud_copy([](cloud_document_data& copy) {
+        copy.meta_data.device_id = "another phone";
+        copy.meta_data.power_crystals = second_save;
+    });
+    data().common.power_crystals = 6;
+    press("account_controller/m_save_button");
+    EXPECT_EQ(cloud_save(), second_save);
+    ASSERT_TRUE(sees(conflict));
+    keep_local_save();
+    EXPECT_EQ(cloud_save(), 6);
+    EXPECT_TRUE(sees("account_controller/m_synced_time_text"));
+}
+
 TEST_F(email_test, each_refusal_is_shown_in_its_own_place_until_the_player_edits)
 {
     struct refusal {
