@@ -12,6 +12,7 @@
 #include <array>
 #include <fmt/format.h>
 #include <span>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -31,6 +32,14 @@ std::string lines(std::vector<std::string> const& findings)
         joined += each + '\n';
     return joined;
 }
+
+// The tabs that a window does not open on, each looked at as well.
+constexpr std::pair<std::string_view, char const*> later_tabs[] = {
+    {"managers_controller", "m_tab_button_dark_energy_villains"},
+    {"upgrades_controller", "m_tab_button_dark_energy"},
+    {"upgrades_controller", "m_tab_button_crystals"},
+    {"achievements_controller", "m_tab_button_statistics"},
+};
 
 // Which save, whether numbers are shown in scientific notation, and the window's size.
 using screen_fit_case = std::tuple<std::string, bool, std::pair<int, int>>;
@@ -85,6 +94,12 @@ TEST_P(screen_fit, no_text_outgrows_its_box)
     for (auto const& [button, window] : std::span(main_screen_windows).subspan(1)) {
         press(button);
         expect_all_texts_fit(window);
+        for (auto const& [tabbed, tab] : later_tabs) {
+            if (tabbed != window)
+                continue;
+            press(tab);
+            expect_all_texts_fit(fmt::format("{}, {}", window, tab));
+        }
         press(std::string(window) + "/m_close_button");
     }
 }
