@@ -232,6 +232,25 @@ TEST_F(quiet_game, the_guides_hand_leaves_the_second_disasters_key_readable)
     }
 }
 
+// The first row of a late game counts four digits over four, which a narrow window draws in a larger text.
+TEST_F(quiet_game, a_count_of_four_digits_over_four_keeps_clear_of_the_ends_of_its_pill)
+{
+    constexpr double least_margin = 6;
+    for (auto const& [width, height] : window_sizes) {
+        auto const size = fmt::format("{}x{}", width, height);
+        options.game.engine.profile = folder.path() + "/" + size;
+        options.game.engine.width = width;
+        options.game.engine.height = height;
+        start_from("late");
+        auto const level = engine::probe::find("disaster_item_controller[0]/m_level");
+        ASSERT_EQ(player().text("disaster_item_controller[0]/m_level"), "8118/8125");
+        double const room
+            = engine::probe::find("disaster_item_controller[0]/m_level_progress_back").get_number("width");
+        EXPECT_LE(level.get_number("contentWidth") + 2 * least_margin, room) << size;
+        quit();
+    }
+}
+
 std::string name_of(testing::TestParamInfo<screen_fit_case> const& info)
 {
     auto const& [save, scientific, size] = info.param;

@@ -57,7 +57,18 @@ Item {
                 radius: 9
 
                 RowFill { objectName: "m_level_progress" }
-                Heading { objectName: "m_level"; x: 2; width: parent.width - 4; height: parent.height; size: Theme.smallestSize; bold: root.roomy }
+                // A long count comes closer together, by as little as keeps it clear of the ends of its pill: a narrow
+                // window draws it larger, and the row has no more width to give.
+                Heading {
+                    id: level
+                    objectName: "m_level"
+                    x: 2; width: parent.width - 4; height: parent.height
+                    size: Theme.smallestSize
+                    bold: root.roomy
+                    font.letterSpacing: Math.max(-1, Math.min(0, (width - 14 - untightened.advanceWidth) / Math.max(1, text.length)))
+
+                    TextMetrics { id: untightened; font.family: Theme.font; font.pixelSize: level.size; font.bold: level.bold; text: level.text }
+                }
             }
 
             // A long name takes a second line where a narrow window leaves it little room, and a long word shrinks a
