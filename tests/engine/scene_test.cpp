@@ -103,7 +103,10 @@ TEST_F(scenes, callbacks_follow_a_layout_that_hides_a_component_by_itself)
     m_runtime.step();
     holder.set_bool("shown", true);
     m_runtime.step();
-    EXPECT_EQ(trace, "disable1 enable1 frame1 late1 ");
+    // Hidden again, so that nothing calls the recorder once the trace has gone.
+    holder.set_bool("shown", false);
+    m_runtime.step();
+    EXPECT_EQ(trace, "disable1 enable1 frame1 late1 disable1 ");
 }
 
 TEST_F(scenes, own_routines_end_on_deactivation_and_the_runners_do_not)
