@@ -196,17 +196,7 @@ TEST_P(kept_values, leave_the_same_document_and_events_as_working_each_value_out
     EXPECT_EQ(kept.save_count, afresh.save_count);
 }
 
-std::vector<std::string> sample_saves()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_SOURCE_DIR "/tests/saves"))
-        names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(sample_saves, kept_values, testing::ValuesIn(sample_saves()),
-    [](const auto& info) { return std::filesystem::path(info.param).stem().string(); });
+INSTANTIATE_TEST_SUITE_P(sample_saves, kept_values, testing::ValuesIn(sample_saves()), sample_save_name);
 
 } // namespace
 } // namespace velmora

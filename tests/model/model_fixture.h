@@ -6,6 +6,8 @@
 #include "model/headless_host.h"
 #include "model/live.h"
 
+#include <algorithm>
+#include <filesystem>
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <string>
@@ -162,5 +164,21 @@ protected:
     test_host m_host;
     model_surroundings m_around;
 };
+
+// The file names of the sample saves in `tests/saves`, in order, for the tests that play each of them.
+inline std::vector<std::string> sample_saves()
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_SOURCE_DIR "/tests/saves"))
+        names.push_back(entry.path().filename().string());
+    std::ranges::sort(names);
+    return names;
+}
+
+// Names a case after its sample save.
+inline std::string sample_save_name(const testing::TestParamInfo<std::string>& info)
+{
+    return std::filesystem::path(info.param).stem().string();
+}
 
 } // namespace velmora

@@ -170,17 +170,7 @@ TEST_P(kept_upgrade_effects, match_a_walk_after_a_load_purchases_a_reset_a_switc
     expect_a_walk_finds_the_same("loading the save again");
 }
 
-std::vector<std::string> sample_saves()
-{
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(VELMORA_SOURCE_DIR "/tests/saves"))
-        names.push_back(entry.path().filename().string());
-    std::ranges::sort(names);
-    return names;
-}
-
-INSTANTIATE_TEST_SUITE_P(sample_saves, kept_upgrade_effects, testing::ValuesIn(sample_saves()),
-    [](const auto& info) { return std::filesystem::path(info.param).stem().string(); });
+INSTANTIATE_TEST_SUITE_P(sample_saves, kept_upgrade_effects, testing::ValuesIn(sample_saves()), sample_save_name);
 
 } // namespace
 } // namespace velmora
