@@ -25,6 +25,7 @@ struct device_state {
     bool has_focus = true;
     bool stays_awake = false;
     bool is_quitting = false;
+    bool opens_urls_off_screen = false;
     signal<std::string const&> on_url_opened;
     signal<device::pulse> on_vibrated;
 };
@@ -133,15 +134,24 @@ void set_clipboard(std::string const& text)
     QGuiApplication::clipboard()->setText(detail::to_qt(text));
 }
 
-void open_url(std::string const& address)
+bool open_url(std::string const& address)
 {
     // Some addresses come from remote configuration, which must not be able to open or run a local file.
     QUrl const url(detail::to_qt(address));
-    if (!url.isValid() || !QStringList{"https", "http", "mailto", "market"}.contains(url.scheme()))
-        return log::warning("not an address to open: " + address);
+    if (!url.isValid() || !QStringList{"https", "http", "mailto", "market"}.contains(url.scheme())) {
+        log::warning("not an address to open: " + address);
+        return false;
+    }
     state().on_url_opened.send(address);
-    if (detail::is_on_screen() && !QDesktopServices::openUrl(url))
+    bool const opened = detail::is_on_screen() ? QDesktopServices::openUrl(url) : state().opens_urls_off_screen;
+    if (!opened)
         log::warning("nothing on this device opens " + url.scheme().toStdString() + " addresses");
+    return opened;
+}
+
+void set_opens_urls_off_screen(bool opens)
+{
+    state().opens_urls_off_screen = opens;
 }
 
 signal<std::string const&>& on_url_opened()

@@ -34,8 +34,11 @@ void keep_screen_awake(bool);
 std::string clipboard();
 void set_clipboard(std::string const&);
 
-// Hands the address to the platform as one argument.
-void open_url(std::string const&);
+// Hands the address to the platform as one argument. False when it is no address to open, or when nothing on the
+// device opens its kind, so that the caller can tell the player.
+bool open_url(std::string const&);
+// Off screen nothing opens an address; a test may stand in for a device where something does.
+void set_opens_urls_off_screen(bool);
 signal<std::string const&>& on_url_opened();
 
 enum class pulse { medium, heavy };
