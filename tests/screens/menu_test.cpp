@@ -4,6 +4,7 @@
 #include "engine/probe.h"
 #include "model/live.h"
 #include "model/logic.h"
+#include "services/settings.h"
 #include "support/game_test.h"
 #include "ui/sounder2.h"
 
@@ -141,6 +142,7 @@ TEST_F(settings, each_switch_is_stored_at_once_and_survives_a_relaunch)
 TEST_F(settings, by_default_they_offer_the_links_and_the_id_but_no_developer_panel)
 {
     start();
+    engine::device::set_opens_urls_off_screen(true);
     std::vector<std::string> opened;
     auto const listener = engine::device::on_url_opened().connect([&](auto const& url) { opened.push_back(url); });
     choose("m_settings_button");
@@ -150,8 +152,29 @@ TEST_F(settings, by_default_they_offer_the_links_and_the_id_but_no_developer_pan
 
     play("tap m_rate\ntap m_support\ntap m_copy_id\nexpect visible m_copied = true");
     EXPECT_THAT(opened, ElementsAre(StartsWith("market:"), StartsWith("mailto:")));
+    EXPECT_FALSE(shows("unopened_address_controller"));
     EXPECT_NE(engine::device::clipboard(), "");
     EXPECT_EQ(engine::device::clipboard(), player().text("m_user_id"));
+}
+
+// Nothing opens an address off screen, as on a machine without a browser or mail program.
+TEST_F(settings, a_link_that_nothing_opens_is_shown_to_copy)
+{
+    start();
+    choose("m_settings_button");
+    auto const market = "market://details?id=" + services::settings().package_id;
+    for (auto const& [row, address] : {std::pair{"m_rate", market}, {"m_support", live::tunables().support_email}}) {
+        tap(std::string("settings_controller/") + row);
+        ASSERT_TRUE(shows("unopened_address_controller")) << row;
+        EXPECT_EQ(player().text("unopened_address_controller/m_address"), address);
+        EXPECT_FALSE(shows("unopened_address_controller/m_copied"));
+        tap("unopened_address_controller/m_copy_address");
+        EXPECT_TRUE(shows("unopened_address_controller/m_copied"));
+        EXPECT_EQ(engine::device::clipboard(), address);
+        tap("unopened_address_controller/m_ok_button");
+        EXPECT_FALSE(shows("unopened_address_controller"));
+        EXPECT_TRUE(shows("settings_controller")) << "the settings stay open beneath it";
+    }
 }
 
 TEST_F(settings, the_community_row_comes_after_enough_launches)
