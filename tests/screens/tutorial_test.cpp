@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 
 namespace velmora {
 namespace {
@@ -100,9 +101,11 @@ TEST_F(tutorial_test, a_new_player_who_only_does_as_shown_hires_the_first_villai
 TEST_F(tutorial_test, the_hand_stays_on_the_run_button_until_a_tap_finds_the_goal_met)
 {
     start();
-    for (int run = 0; run < 5; ++run) {
-        ASSERT_FALSE(shows(ok_button)) << "after run " << run;
+    for (int run = 1; run <= 5; ++run) {
+        ASSERT_FALSE(shows(ok_button)) << "before run " << run;
         play("tap hand\nwait 1.3");
+        // A full bar under the hand would say that no tap is needed.
+        EXPECT_EQ(player().text("m_cue/m_progress"), fmt::format("{} / 5", std::min(run, 4))) << "after run " << run;
     }
     ASSERT_GE(live::world().energy, 5);
     EXPECT_TRUE(shows("hand")) << "the goal is met, but it is tested at the next tap";

@@ -282,6 +282,9 @@ task<bool> tutorial::wait_for_tap(target wanted)
     // A press that began before the filter came up can still open a window once it is up. The guide then steps aside
     // until that window is closed, or the filter would lie over its controls.
     bool const is_on_main_screen = main_screen().is_main_screen_only();
+    // The goal is tested only once the tap has come, so a bar that filled up under the hand would promise that no tap
+    // is needed. It holds the last count short of the goal until then.
+    double counted = 0;
     while (!tapped && wanted.button.active_in_hierarchy() && wanted.is_useful()) {
         if (is_on_main_screen && !main_screen().is_main_screen_only()) {
             bool const was_filtering = m_filter->is_active();
@@ -294,8 +297,11 @@ task<bool> tutorial::wait_for_tap(target wanted)
         if (wanted.row)
             main_screen().m_disaster_list->reveal(*wanted.row);
         m_cue->point_at(wanted.button, note);
-        if (wanted.energy_goal)
-            m_cue->show_progress(live::world().energy, *wanted.energy_goal);
+        if (wanted.energy_goal) {
+            if (live::world().energy < *wanted.energy_goal)
+                counted = live::world().energy;
+            m_cue->show_progress(counted, *wanted.energy_goal);
+        }
         co_await next_frame();
     }
     co_return tapped;
