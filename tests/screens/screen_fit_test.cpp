@@ -151,6 +151,10 @@ TEST_F(quiet_game, nothing_covers_anything_in_windows_that_follow_a_story)
         press("m_settings_button");
         player().wait(0.5);
         expect_readable("settings" + size);
+        press("m_rate");
+        player().wait(0.5);
+        EXPECT_TRUE(player().visible("unopened_address_controller"));
+        expect_readable("a link that nothing opens" + size);
         quit();
     }
 }
