@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/centre_popup.h"
+#include "ui/unopened_address_controller.h"
 
 namespace velmora {
 
@@ -13,10 +14,9 @@ public:
     routine show_and_wait();
 
 private:
-    static void follow_link();
-
     engine::button m_accept_button = child("m_accept_button");
     engine::button m_policy_link = child("m_policy_link");
+    link_opener m_links{root().parent()};
 };
 
 } // namespace velmora

@@ -2,7 +2,6 @@
 
 #include "app/analytics.h"
 #include "app/application.h"
-#include "engine/device.h"
 #include "model/save/save_data.h"
 
 namespace velmora {
@@ -22,7 +21,7 @@ void rate_app_controller::on_rate()
     application::instance().data->common.show_rate_app = false;
     close();
     analytics::log_event("rate_app_pressed");
-    engine::device::open_url(application::get_store_write_review_url());
+    m_links.open(application::get_store_write_review_url());
 }
 
 } // namespace velmora

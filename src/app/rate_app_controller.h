@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/centre_popup.h"
+#include "ui/unopened_address_controller.h"
 
 namespace velmora {
 
@@ -16,6 +17,7 @@ private:
     void on_rate();
 
     engine::button m_rate_button = child("m_rate_button");
+    link_opener m_links{root().parent()};
 };
 
 } // namespace velmora

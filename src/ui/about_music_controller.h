@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/centre_popup.h"
+#include "ui/unopened_address_controller.h"
 
 namespace velmora {
 
@@ -15,6 +16,7 @@ public:
 private:
     engine::button m_instagram = child("m_instagram");
     engine::button m_tiktok = child("m_tiktok");
+    link_opener m_links{root().parent()};
 };
 
 } // namespace velmora

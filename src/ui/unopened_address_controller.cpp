@@ -1,6 +1,8 @@
 #include "ui/unopened_address_controller.h"
 
 #include "common/clipboard_extension.h"
+#include "common/routine_runner.h"
+#include "engine/device.h"
 
 namespace velmora {
 
@@ -25,6 +27,12 @@ std::string unopened_address_controller::readable(std::string const& address)
     if (!address.starts_with(mail))
         return address;
     return address.substr(mail.size(), address.find('?') - mail.size());
+}
+
+void link_opener::open(std::string const& address) const
+{
+    if (!engine::device::open_url(address))
+        routine_runner::execute(m_notice->show(address));
 }
 
 } // namespace velmora

@@ -23,4 +23,18 @@ private:
     engine::button m_ok_button = child("m_ok_button");
 };
 
+// Opens an address for the player; where nothing on the device opens it, the notice above says so and offers it to
+// copy, so that no such tap goes unanswered.
+class link_opener {
+public:
+    explicit link_opener(engine::object popups)
+        : m_notice(std::move(popups))
+    {
+    }
+    void open(std::string const& address) const;
+
+private:
+    engine::lazy<unopened_address_controller> m_notice;
+};
+
 } // namespace velmora

@@ -98,6 +98,8 @@ TEST_F(shell, only_rating_stops_the_rate_prompt_from_coming_back)
     EXPECT_FALSE(data().common.show_rate_app);
     EXPECT_THAT(opened, ElementsAre("market://details?id=com.brisvane.velmora"));
     EXPECT_THAT(player().events(), Contains("rate_app_pressed"));
+    play("await unopened_address_controller");
+    EXPECT_EQ(player().text("unopened_address_controller/m_address"), "market://details?id=com.brisvane.velmora");
 }
 
 TEST_F(shell, connection_popup_stays_until_the_network_is_back)

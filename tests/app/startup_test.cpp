@@ -27,8 +27,10 @@ TEST_F(startup, first_launch_asks_for_the_policy_and_the_second_continues)
     launch();
     std::vector<std::string> opened;
     auto const links = engine::device::on_url_opened().connect([&](auto const& url) { opened.push_back(url); });
-    play("await m_accept_button\nwait 10\ntap m_policy_link");
+    play("await m_accept_button\nwait 10\ntap m_policy_link\nawait unopened_address_controller");
     EXPECT_THAT(opened, ElementsAre(services::settings().privacy_policy_url));
+    EXPECT_EQ(player().text("unopened_address_controller/m_address"), services::settings().privacy_policy_url);
+    play("tap unopened_address_controller/m_ok_button\nwait 1");
     EXPECT_EQ(local().calls().count("consent.update_information"), 0U);
 
     reach_game();

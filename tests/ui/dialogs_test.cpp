@@ -142,9 +142,15 @@ TEST_F(dialogs, the_information_closes_silently_and_the_music_popup_clicks)
     engine::start(make<about_music_controller>()->show());
     settle();
     tap("m_tiktok");
-    tap("m_close_button");
+    settle();
+    // Nothing opens an address off screen, so the player is offered it to copy instead.
+    EXPECT_EQ(text("unopened_address_controller/m_address"), "https://example.org/music");
+    tap("unopened_address_controller/m_ok_button");
+    settle();
+    EXPECT_FALSE(visible("unopened_address_controller"));
+    tap("about_music_controller/m_close_button");
     EXPECT_THAT(opened, ElementsAre("https://example.org/music"));
-    EXPECT_EQ(m_sounds_played, 2);
+    EXPECT_EQ(m_sounds_played, 3);
 }
 
 TEST_F(dialogs, the_log_lists_the_lines_so_far_and_destroys_itself)

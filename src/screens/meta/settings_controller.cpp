@@ -14,7 +14,6 @@
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/cheats_controller.h"
 #include "ui/toggle_button_controller.h"
-#include "ui/unopened_address_controller.h"
 #include "ui/yes_no_dialog.h"
 
 namespace velmora {
@@ -100,19 +99,12 @@ void settings_controller::bind_toggle(std::string_view row, setting which, std::
 void settings_controller::bind_links()
 {
     auto const& tunables = live::tunables();
-    bind_click(child("m_rate"), [this] { open_link(application::get_store_write_review_url()); });
-    bind_click(child("m_support"), [this] { open_link(application::instance().get_mailus_url()); });
+    bind_click(child("m_rate"), [this] { m_links.open(application::get_store_write_review_url()); });
+    bind_click(child("m_support"), [this] { m_links.open(application::instance().get_mailus_url()); });
     bind_click(child("m_copy_id"), [this] { copy_id(); });
     bind_row("m_discord_server",
         tunables.use_discord && live::common().sessions_count > tunables.sessions_count_for_discord,
-        [this] { open_link(live::tunables().discord_server_url); });
-}
-
-// A tap that opens nothing would look as if it had not been felt.
-void settings_controller::open_link(std::string const& address)
-{
-    if (!engine::device::open_url(address))
-        routine_runner::execute(m_unopened_address_controller->show(address));
+        [this] { m_links.open(live::tunables().discord_server_url); });
 }
 
 void settings_controller::bind_optional_rows()

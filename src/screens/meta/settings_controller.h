@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/centre_popup.h"
+#include "ui/unopened_address_controller.h"
 
 class toggle_variable;
 
@@ -25,7 +26,6 @@ private:
     void bind_toggles();
     void bind_toggle(std::string_view row, setting, std::function<void(bool)> after_flip = {});
     void bind_links();
-    void open_link(std::string const& address);
     void bind_optional_rows();
     void bind_games_service_rows();
     void bind_row(std::string_view row, bool is_offered, action handler);
@@ -34,7 +34,7 @@ private:
     engine::text m_user_id = child("m_user_id");
     engine::object m_copied = child("m_copied");
     engine::lazy<class cheats_controller> m_cheats_controller{root().parent()};
-    engine::lazy<class unopened_address_controller> m_unopened_address_controller{root().parent()};
+    link_opener m_links{root().parent()};
 };
 
 } // namespace velmora
