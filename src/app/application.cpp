@@ -91,7 +91,7 @@ void application::initialize_save_data()
 
     save_loader loader;
     data = loader.load();
-    data->initialize();
+    data->initialize([](bool enabled) { sounder2::instance().enable_music(enabled); });
     data->system.language.set(localization::language_name::english);
     data->system.app_version = services::settings().app_version;
     save();

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "common/events.h"
 #include "engine/lifetime.h"
 #include "model/config.h"
 #include "model/purchase_item.h"
 #include "model/user_id.h"
-#include "ui/events.h"
 
 #include <array>
 #include <string_view>

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "common/events.h"
 #include "common/hook.h"
 #include "common/localization.h"
 #include "common/subscriptions.h"
-#include "ui/events.h"
 
 #include <functional>
 

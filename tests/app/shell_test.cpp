@@ -9,6 +9,7 @@
 #include "model/save/save_data.h"
 #include "online/cloud_save_service_interface.h"
 #include "support/game_test.h"
+#include "ui/sounder2.h"
 
 namespace velmora {
 namespace {
@@ -118,6 +119,18 @@ TEST_F(shell, sign_in_notice_closes_and_restart_notice_quits)
     show<restart_app_required_controller>();
     play("tap restart_app_required_controller/m_ok_button");
     EXPECT_TRUE(player().is_closed());
+}
+
+TEST_F(shell, the_music_setting_silences_the_universes_theme_and_brings_it_back)
+{
+    auto const& sounder = sounder2::instance();
+    engine::audio_clip const theme{"worlds/0/music"};
+    ASSERT_TRUE(sounder.is_playing(theme));
+    data().system.music.set(false);
+    EXPECT_EQ(sounder.volume_of(theme), 0);
+    data().system.music.set(true);
+    EXPECT_EQ(sounder.volume_of(theme), 1);
+    EXPECT_TRUE(sounder.is_playing(theme));
 }
 
 } // namespace

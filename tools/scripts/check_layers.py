@@ -27,6 +27,12 @@ CROSSINGS = {
     ("milestones_statistics", "screens/meta/stuck_controller.h"): "The statistics count the resets when stuck",
 }
 
+# Orders of layers that are rules of their own, so that rearranging the build cannot quietly undo them: the first folder
+# lies in a lower layer than the second, and so never includes its headers.
+BELOW = {
+    ("model", "ui"): "The rules play without windows: the simulated player and the save fuzzer link the model alone",
+}
+
 
 def layer_of_each_folder():
     """Reads the order of the layers from the build, so that it is written down only once."""
@@ -70,6 +76,11 @@ def main():
     paths = sorted(path for path in SOURCES.glob("*/**/*") if path.suffix in (".h", ".cpp"))
     used = set()
     faults = [
+        f"CMakeLists.txt: src/{low} must lie in a lower layer than src/{high}: {reason}"
+        for (low, high), reason in BELOW.items()
+        if layers[low] >= layers[high]
+    ]
+    faults += [
         f"{path.relative_to(ROOT)}:{line}: {text}" for path in paths for line, text in faults_in(path, layers, used)
     ]
     stale = sorted(CROSSINGS.keys() - used)

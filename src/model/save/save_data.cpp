@@ -34,11 +34,11 @@ bool is_playable_world(const common_save_data& common)
 
 } // namespace
 
-void save_data::initialize()
+void save_data::initialize(std::function<void(bool)> switch_music)
 {
     if (!is_playable_world(common))
         common.world_index = 0;
-    system.initialize();
+    system.initialize(std::move(switch_music));
 }
 
 void save_data::save() const

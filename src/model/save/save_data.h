@@ -8,6 +8,8 @@
 #include "model/save/system_save_data.h"
 #include "model/save/worlds_save_data.h"
 
+#include <functional>
+
 namespace velmora {
 
 // Everything the game remembers. The live document is replaced at every load, so keep no reference into it across a
@@ -20,8 +22,8 @@ struct save_data {
     static constexpr char last_loaded_key_name[] = "velmora_save_data_json_last_loaded";
 
     // Readies a document that has just become the live one: a universe that does not exist gives way to the first,
-    // and the device settings take effect.
-    void initialize();
+    // and the device settings take effect. The music setting is handed to `switch_music`, where there is one.
+    void initialize(std::function<void(bool)> switch_music = {});
 
     // Writes the whole document to the preferences, unless saving has been switched off.
     void save() const;

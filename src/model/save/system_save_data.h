@@ -8,6 +8,7 @@
 #include "model/user_id.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace velmora {
@@ -29,8 +30,9 @@ public:
             forced_event_duration_s)
     };
 
-    // Binds the language to the localisation and the music switch to the sound manager. The document must be live.
-    void initialize();
+    // Binds the language to the localisation, and the music setting to the switch that the application root hands in
+    // (the sound manager lies above the model). The document must be live.
+    void initialize(std::function<void(bool)> switch_music);
 
     toggle_variable sounds{true};
     toggle_variable music{true};

@@ -1,4 +1,4 @@
-#include "ui/events.h"
+#include "common/events.h"
 
 #include "engine/input.h"
 
