@@ -1,19 +1,13 @@
 #pragma once
 
 #include "ui/full_screen_animation.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
 // The black hole gives up its energy, across the whole screen.
-class black_hole_animation : public full_screen_animation {
+class black_hole_animation final : public window_of_kind<full_screen_animation, full_screen_looks::black_hole> {
 public:
-    static constexpr std::string_view layout = "shop/black_hole_animation";
-
-    explicit black_hole_animation(engine::object root)
-        : full_screen_animation(std::move(root), sounder2::instance().m_black_hole)
-    {
-    }
+    using window_of_kind::window_of_kind;
 };
 
 } // namespace velmora

@@ -1,13 +1,12 @@
 #include "ui/full_screen_animation.h"
 
 #include "common/helpers_scene.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
-full_screen_animation::full_screen_animation(engine::object root, engine::audio_clip sound)
+full_screen_animation::full_screen_animation(engine::object root, full_screen_look const& look)
     : centre_popup(std::move(root))
-    , m_sound(std::move(sound))
+    , m_sound(sounder2::instance().*look.sound)
 {
 }
 

@@ -1,19 +1,14 @@
 #pragma once
 
 #include "ui/full_screen_animation.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
 // Crystals are fused into a reality crystal.
-class create_reality_crystals_animation : public full_screen_animation {
+class create_reality_crystals_animation final
+    : public window_of_kind<full_screen_animation, full_screen_looks::create_reality_crystals> {
 public:
-    static constexpr std::string_view layout = "screens/main/create_reality_crystals_animation";
-
-    explicit create_reality_crystals_animation(engine::object root)
-        : full_screen_animation(std::move(root), sounder2::instance().m_warp)
-    {
-    }
+    using window_of_kind::window_of_kind;
 };
 
 } // namespace velmora

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "ui/full_screen_animation.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
 // The clock runs backwards and the universe starts anew.
-class time_travel_animation : public full_screen_animation {
+class time_travel_animation final : public window_of_kind<full_screen_animation, full_screen_looks::time_travel> {
 public:
-    static constexpr std::string_view layout = "screens/meta/time_travel_animation";
-
-    explicit time_travel_animation(engine::object root)
-        : full_screen_animation(std::move(root), sounder2::instance().m_time_travel)
-    {
-    }
+    using window_of_kind::window_of_kind;
 };
 
 } // namespace velmora

@@ -1,19 +1,13 @@
 #pragma once
 
 #include "ui/full_screen_animation.h"
-#include "ui/sounder2.h"
 
 namespace velmora {
 
 // The clock races forwards while a time warp pays out.
-class time_warp_animation : public full_screen_animation {
+class time_warp_animation final : public window_of_kind<full_screen_animation, full_screen_looks::time_warp> {
 public:
-    static constexpr std::string_view layout = "screens/meta/time_warp_animation";
-
-    explicit time_warp_animation(engine::object root)
-        : full_screen_animation(std::move(root), sounder2::instance().m_warp)
-    {
-    }
+    using window_of_kind::window_of_kind;
 };
 
 } // namespace velmora
