@@ -1,19 +1,15 @@
 #pragma once
 
-#include "screens/widgets/crystal_boost_popup.h"
+#include "screens/meta/boosts_for_crystals.h"
+#include "ui/window_of_kind.h"
 
 namespace velmora {
 
 // The profit boost, for mind crystals.
-class profit_boost_for_crystals_controller final : public crystal_boost_popup {
+class profit_boost_for_crystals_controller final
+    : public window_of_kind<crystal_boost_popup, boosts_for_crystals::profit> {
 public:
-    static constexpr std::string_view layout = "screens/meta/profit_boost_for_crystals_controller";
-    using crystal_boost_popup::crystal_boost_popup;
-
-private:
-    offer current_offer() const override;
-    std::int64_t& free_time() const override;
-    void extend_boost() override;
+    using window_of_kind::window_of_kind;
 };
 
 } // namespace velmora
