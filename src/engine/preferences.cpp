@@ -6,7 +6,6 @@
 #include "engine/private_files.h"
 
 #include <QDir>
-#include <QLockFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -38,8 +37,9 @@ public:
     {
         QString file = ":memory:";
         if (!options.profile.empty()) {
-            lock_profile(options.profile);
             file = QDir(to_qt(options.profile)).filePath("prefs.sqlite");
+            check_database_path(file.toStdString());
+            lock_profile(options.profile);
             folder = QDir(to_qt(options.profile)).absolutePath().toStdString();
         }
         m_database = QSqlDatabase::addDatabase("QSQLITE", connection_name);
@@ -91,15 +91,16 @@ private:
 
     void lock_profile(std::string const& folder)
     {
-        make_private_folder(folder);
-        m_lock.emplace(QDir(to_qt(folder)).filePath("running.lock"));
-        m_lock->setStaleLockTime(0);
-        if (m_lock->tryLock()) {
-            make_private_file(m_lock->fileName().toStdString());
-            return;
+        if (make_private_folder(folder)) {
+            switch (m_lock.emplace(QDir(to_qt(folder)).filePath("running.lock").toStdString()).current()) {
+            case file_lock::state::held:
+                return;
+            case file_lock::state::held_elsewhere:
+                throw startup_error(fmt::format("Velmora is already running with the profile {}.", folder));
+            case file_lock::state::unusable:
+                break;
+            }
         }
-        if (m_lock->error() == QLockFile::LockFailedError)
-            throw startup_error(fmt::format("Velmora is already running with the profile {}.", folder));
         throw startup_error(fmt::format("The profile folder {} cannot be written.", folder));
     }
 
@@ -132,7 +133,7 @@ private:
         return run("INSERT OR REPLACE INTO prefs VALUES(?, CAST(? AS TEXT))", row).has_value();
     }
 
-    std::optional<QLockFile> m_lock;
+    std::optional<file_lock> m_lock;
     QSqlDatabase m_database;
     std::string m_error;
 };

@@ -7,6 +7,7 @@
 #include "app/player_settings.h"
 #include "app/scenes.h"
 #include "common/debug.h"
+#include "engine/private_files.h"
 #include "engine/resources.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -26,8 +27,11 @@ namespace {
 std::unique_ptr<services::local_services> start_services(game::options const& chosen)
 {
     auto folder = chosen.services;
-    if (folder.empty() && !chosen.engine.profile.empty())
+    if (folder.empty() && !chosen.engine.profile.empty()) {
         folder = chosen.engine.profile + "/services";
+        // A folder named on the command line may be a link; this one is the profile's own.
+        engine::refuse_symlink(folder);
+    }
 
     try {
         return std::make_unique<services::local_services>(

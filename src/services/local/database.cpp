@@ -42,8 +42,15 @@ std::string unique_connection_name()
 database::database(std::string const& folder)
     : m_connection(unique_connection_name())
 {
-    if (!folder.empty() && !engine::make_private_folder(folder))
-        throw std::runtime_error("the folder cannot be made");
+    // A folder or file that the game will not use stops the launch; a database that merely fails is logged, and the
+    // game plays without what it keeps.
+    if (!folder.empty()) {
+        auto const file = QDir(QString::fromStdString(folder)).absoluteFilePath("services.sqlite").toStdString();
+        engine::check_database_path(file);
+        if (!engine::make_private_folder(folder))
+            throw std::runtime_error("the folder cannot be made");
+        engine::make_private_database(file);
+    }
     try {
         open(folder);
     } catch (std::runtime_error const& error) {
@@ -62,9 +69,7 @@ void database::open(std::string const& folder) const
     if (folder.empty()) {
         connection.setDatabaseName(":memory:");
     } else {
-        auto const file = QDir(QString::fromStdString(folder)).absoluteFilePath("services.sqlite");
-        engine::make_private_database(file.toStdString());
-        connection.setDatabaseName(file);
+        connection.setDatabaseName(QDir(QString::fromStdString(folder)).absoluteFilePath("services.sqlite"));
     }
     if (!connection.open())
         throw_error(connection.lastError());
