@@ -3,6 +3,8 @@
 #include "engine/detail/frame_loop.h"
 #include "engine/detail/node.h"
 #include "engine/lifetime.h"
+#include "engine/log.h"
+#include "engine/preferences.h"
 
 #include <QClipboard>
 #include <QCryptographicHash>
@@ -10,8 +12,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QRandomGenerator>
 #include <QSysInfo>
 #include <QUrl>
+#include <array>
 
 namespace engine {
 
@@ -28,6 +32,8 @@ struct device_state {
     bool opens_urls_off_screen = false;
     signal<std::string const&> on_url_opened;
     signal<device::pulse> on_vibrated;
+    std::string id;
+    std::vector<std::string> former_ids;
 };
 
 device_state& state()
@@ -35,7 +41,62 @@ device_state& state()
     return process_wide<device_state>();
 }
 
+constexpr int id_digits = 32;
+constexpr char const* id_key = "velmora_device_id";
+constexpr char const* former_ids_key = "velmora_device_former_ids";
+
+// What the device was called before a profile kept its identity: a digest of the machine and of the profile's path as
+// it was spelt. Open store transactions may still be filed under it.
+std::string path_digest(QString const& profile)
+{
+    auto const digest
+        = QCryptographicHash::hash(QSysInfo::machineUniqueId() + profile.toUtf8(), QCryptographicHash::Sha256);
+    return digest.toHex().left(id_digits).toStdString();
+}
+
+std::vector<std::string> path_digests(std::string const& profile)
+{
+    QFileInfo const folder(detail::to_qt(profile));
+    std::vector<std::string> digests{path_digest(folder.absoluteFilePath())};
+    if (auto const resolved = folder.canonicalFilePath(); !resolved.isEmpty() && resolved != folder.absoluteFilePath())
+        digests.push_back(path_digest(resolved));
+    return digests;
+}
+
+std::string random_id()
+{
+    std::array<quint32, id_digits / 8> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QByteArray(reinterpret_cast<char const*>(words.data()), sizeof(words)).toHex().toStdString();
+}
+
 } // namespace
+
+void detail::keep_device_identity()
+{
+    auto& kept = state();
+    // A profile in memory has nothing to keep an identity in, and nothing of its own outlives it.
+    if (preferences::folder().empty()) {
+        kept.id = path_digest({});
+        return;
+    }
+    kept.id = preferences::get(id_key);
+    for (auto const& former : QString::fromStdString(preferences::get(former_ids_key)).split(' ', Qt::SkipEmptyParts))
+        kept.former_ids.push_back(former.toStdString());
+    if (!kept.id.empty())
+        return;
+    // Made at random and kept in the profile, so that it follows the profile wherever it is moved, copied or linked.
+    kept.id = random_id();
+    kept.former_ids = path_digests(state().options.profile);
+    std::string formers;
+    for (auto const& former : kept.former_ids)
+        formers += (formers.empty() ? "" : " ") + former;
+    preferences::set(id_key, kept.id);
+    preferences::set(former_ids_key, formers);
+    // Written at once, before anything is filed under it; a refusal leaves it for the next save to write.
+    if (!preferences::flush())
+        log::warning("the identity of this device could not be written yet");
+}
 
 void detail::set_up_device(runtime::options const& options)
 {
@@ -50,11 +111,12 @@ namespace device {
 
 std::string id()
 {
-    constexpr int digits = 32;
-    auto const profile = QFileInfo(detail::to_qt(state().options.profile)).absoluteFilePath();
-    auto const digest
-        = QCryptographicHash::hash(QSysInfo::machineUniqueId() + profile.toUtf8(), QCryptographicHash::Sha256);
-    return digest.toHex().left(digits).toStdString();
+    return state().id;
+}
+
+std::vector<std::string> const& former_ids()
+{
+    return state().former_ids;
 }
 
 std::string model()

@@ -4,12 +4,15 @@
 #include "engine/signal.h"
 
 #include <string>
+#include <vector>
 
 // The machine that the game runs on. An off-screen runtime opens no address and keeps a clipboard of its own.
 namespace engine::device {
 
-// The same for every launch of one profile.
+// The same for every launch of one profile, however its path is spelt and wherever it is moved or copied.
 std::string id();
+// What this profile's device was called before it kept an identity of its own, for what was filed under those names.
+std::vector<std::string> const& former_ids();
 std::string model();
 std::string operating_system();
 std::string language();

@@ -153,6 +153,7 @@ runtime::runtime(options const& chosen)
         set_random_salt(chosen.seed);
         stage::configure(chosen);
         open_preferences(chosen);
+        keep_device_identity();
     } catch (startup_error const&) {
         run_shutdown_actions();
         throw;

@@ -29,10 +29,12 @@ protected:
     services_fixture() { launch(); }
 
     // Starts the services anew, as the next launch on that device does.
-    void launch(std::string device = "", services::local_remote_config::texts overrides = {})
+    void launch(std::string device = "", services::local_remote_config::texts overrides = {},
+        std::vector<std::string> former_names = {})
     {
         local.reset();
-        local.emplace(services::local_services::options{folder, std::move(overrides), std::move(device), sheets});
+        local.emplace(services::local_services::options{
+            folder, std::move(overrides), std::move(device), sheets, std::move(former_names)});
     }
 
     template <typename T>

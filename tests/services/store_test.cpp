@@ -7,9 +7,9 @@ class store_test : public services_fixture, public services::store_listener {
 protected:
     static constexpr char crystals[] = "com.brisvane.velmora.small_crystals_amount";
 
-    void start_store(std::string device = "")
+    void start_store(std::string device = "", std::vector<std::string> former_names = {})
     {
-        launch(std::move(device));
+        launch(std::move(device), {}, std::move(former_names));
         heard.clear();
         local->store().initialize({{crystals}, {"unlisted"}}, *this);
         runtime.run_for(0.1);
@@ -59,6 +59,25 @@ TEST_F(store_test, a_paid_purchase_comes_back_on_its_device_until_the_game_compl
         start_store();
         EXPECT_THAT(heard, ElementsAre("ready", crystals));
     }
+    EXPECT_TRUE(local->store().open_transactions().empty());
+}
+
+TEST_F(store_test, a_paid_purchase_filed_under_a_former_name_of_its_device_comes_back_under_the_new_one)
+{
+    start_store("old name");
+    local->calls().stall("store.deliver");
+    buy(crystals);
+    start_store("another phone", {"a third phone"});
+    EXPECT_THAT(heard, ElementsAre("ready"));
+
+    processing = services::purchase_processing::pending;
+    start_store("new name", {"a third phone", "old name"});
+    EXPECT_THAT(heard, ElementsAre("ready", crystals));
+    processing = services::purchase_processing::complete;
+    start_store("new name");
+    EXPECT_THAT(heard, ElementsAre("ready", crystals));
+    start_store("old name");
+    EXPECT_THAT(heard, ElementsAre("ready"));
     EXPECT_TRUE(local->store().open_transactions().empty());
 }
 

@@ -13,6 +13,8 @@ int target_frame_rate();
 
 void open_preferences(runtime::options const&);
 void set_up_device(runtime::options const&);
+// Reads the device's identity from the preferences, or makes one there.
+void keep_device_identity();
 bool is_on_screen();
 
 void collect_touches();

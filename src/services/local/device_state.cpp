@@ -21,10 +21,17 @@ std::optional<std::string> attempt(database const& storage, char const* statemen
 
 } // namespace
 
-device_state::device_state(database const& storage, std::string device_id)
+device_state::device_state(database const& storage, std::string device_id, std::vector<std::string> const& former_ids)
     : m_database(storage)
     , m_device_id(std::move(device_id))
 {
+    // Before the other services read anything: a purchase paid under a former name is still this device's to deliver.
+    for (auto const& former : former_ids) {
+        if (former == m_device_id)
+            continue;
+        attempt(m_database, "UPDATE store_transactions SET device = ? WHERE device = ?", {m_device_id, former});
+        attempt(m_database, "UPDATE OR IGNORE device_state SET device = ? WHERE device = ?", {m_device_id, former});
+    }
 }
 
 std::optional<std::string> device_state::get(std::string const& key) const

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace services {
 
@@ -11,7 +12,8 @@ class database;
 // nothing is remembered and the running game is not disturbed.
 class device_state {
 public:
-    device_state(database const& storage, std::string device_id);
+    // Takes over what was filed under the former names of the device.
+    device_state(database const& storage, std::string device_id, std::vector<std::string> const& former_ids = {});
 
     std::string const& device_id() const { return m_device_id; }
 

@@ -32,6 +32,8 @@ public:
         // By default the engine's device, and sheets on the screen.
         std::string device_id;
         std::shared_ptr<sheets> screens;
+        // What the device was called before, for a chosen device; the engine's device knows its own.
+        std::vector<std::string> former_device_ids;
     };
 
     local_services();
