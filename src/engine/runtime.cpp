@@ -144,6 +144,8 @@ runtime::runtime(options const& chosen)
 {
     try {
         set_up_device(chosen);
+        // A reader that went away, on the network or at the other end of a pipe, is an error to handle, not an end.
+        std::signal(SIGPIPE, SIG_IGN);
         if (chosen.on_screen) {
             for (int const number : {SIGINT, SIGTERM, SIGHUP})
                 std::signal(number, [](int) { was_told_to_end = 1; });
