@@ -14,6 +14,8 @@
 #include "services/document_database.h"
 #include "services/services.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 namespace {
@@ -161,7 +163,10 @@ engine::task<services::result<std::optional<download_result>>> download()
 bool is_from_other_device(std::string const& json)
 {
     try {
-        return cloud_document_data::from_json(json).meta_data.device_id != engine::device::id();
+        // A copy that this device wrote under a name it had before is its own.
+        auto const writer = cloud_document_data::from_json(json).meta_data.device_id;
+        auto const& former = engine::device::former_ids();
+        return writer != engine::device::id() && std::ranges::find(former, writer) == former.end();
     } catch (std::exception const& error) {
         debug::error(format_text("The cloud document cannot be read: {0}", error.what()));
         return false;
