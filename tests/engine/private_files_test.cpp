@@ -106,6 +106,26 @@ TEST(private_files, only_rights_of_others_are_taken_away)
     fs::permissions(folder, fs::perms::owner_all);
 }
 
+TEST(private_files, what_another_user_owns_keeps_its_rights)
+{
+    temporary_folder const scratch;
+    fs::path const folder = fs::path(scratch.path()) / "profile";
+    fs::create_directories(folder);
+    auto const everybody_reads
+        = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
+    for (char const* file : {"prefs.sqlite", "prefs.sqlite-journal"}) {
+        std::ofstream{folder / file};
+        fs::permissions(folder / file, everybody_reads);
+        constexpr uid_t nobody = 65534;
+        if (chown((folder / file).c_str(), nobody, nobody) != 0)
+            GTEST_SKIP() << "only the superuser can give a file away";
+    }
+
+    engine::make_private_database(folder / "prefs.sqlite");
+    EXPECT_EQ(fs::status(folder / "prefs.sqlite").permissions(), everybody_reads);
+    EXPECT_EQ(fs::status(folder / "prefs.sqlite-journal").permissions(), everybody_reads);
+}
+
 TEST(private_files, a_symlink_in_the_profile_is_refused_by_name_and_its_target_left_as_it_was)
 {
     struct link {
