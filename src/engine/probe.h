@@ -37,6 +37,14 @@ std::vector<std::string> covered_parts();
 // target that a guide's filter lets the player tap.
 std::vector<std::string> covered_parts(object const& within);
 
+// The visible texts that break a word inside it, having a word wider than their line at the size they are drawn, each
+// as its names and text. Words part at spaces and after hyphens.
+std::vector<std::string> broken_words();
+
+// The visible texts whose lines reach out of the surface they are read on, the nearest control or painted rectangle
+// above them, each as its names and text and those of that surface.
+std::vector<std::string> cut_lines();
+
 // The visible texts that can be drawn smaller than that many pixels of the window, each as its names and text.
 std::vector<std::string> texts_smaller_than(double pixels);
 

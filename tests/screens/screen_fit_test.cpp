@@ -54,6 +54,10 @@ void expect_nothing_covered(std::string const& where)
 void expect_readable(std::string const& where)
 {
     EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << where;
+    auto const broken = engine::probe::broken_words();
+    EXPECT_TRUE(broken.empty()) << where << ", a word broken inside:\n" << lines(broken);
+    auto const cut = engine::probe::cut_lines();
+    EXPECT_TRUE(cut.empty()) << where << ", lines cut by their box:\n" << lines(cut);
     expect_nothing_covered(where);
     auto const small = engine::probe::texts_smaller_than(engine::smallest_text_pixels);
     EXPECT_TRUE(small.empty()) << where << ", too small:\n" << lines(small);
@@ -263,8 +267,9 @@ std::string name_of(testing::TestParamInfo<screen_fit_case> const& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(each, screen_fit,
-    testing::Combine(testing::Values("", "early", "mid_1", "mid_2", "late", "finished_1"), testing::Bool(),
-        testing::ValuesIn(window_sizes)),
+    testing::Combine(
+        testing::Values("", "early", "mid_0", "mid_1", "mid_2", "late", "finished_0", "finished_1", "finished_2"),
+        testing::Bool(), testing::ValuesIn(window_sizes)),
     name_of);
 
 } // namespace
