@@ -285,8 +285,8 @@ TEST_P(late_rows, the_yield_and_the_price_are_shown_in_the_chosen_number_format)
     if (new_format) {
         auto const [number, name] = helpers::get_number_and_name(yield, false);
         EXPECT_EQ(
-            engine::text(engine::probe::find(row("m_production_full_long"))).get(), number + " " + name + " /\u00a0sec")
-            << "the layout wraps a long name";
+            engine::text(engine::probe::find(row("m_production_full_long"))).get(), number + " " + name + " / sec")
+            << "the layout keeps the unit together";
     } else {
         auto const split = helpers::get_number_and_power_of_10(yield);
         EXPECT_EQ(player().text(row("m_production")), split.number_str_with_10);

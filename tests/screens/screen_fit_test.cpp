@@ -108,23 +108,35 @@ TEST_P(screen_fit, no_text_outgrows_its_box)
     }
 }
 
-// The boost key takes room from a row; the longest yield per second must still read on two lines, in both notations.
-TEST_F(quiet_game, the_longest_yield_reads_on_two_lines_beside_the_boost_key)
+// The boost key takes room from a row; the longest yield per second must still read on two lines beside it, in both
+// notations, and on three in the narrow row of the smallest window, broken only between words and clear of its bar.
+TEST_F(quiet_game, the_longest_yield_reads_beside_the_boost_key_in_every_window)
 {
     set_remote("use_disaster_boosts", "true");
     set_remote("developer_build", "true");
-    start_from("finished_0");
-    // Yields are worked out on every frame: the developers' multiplier brings the first to the longest amount.
-    constexpr double longest_yield = 999.999e165;
-    live::document().system.cheats.multiplier = longest_yield / live::disaster(0).production_in_sec;
-    for (bool const scientific : {false, true}) {
-        live::document().system.scientific_notation.set(scientific);
-        player().wait(0.5);
-        auto const yield = engine::probe::find("disaster_item_controller[0]/m_production_full_long");
-        EXPECT_THAT(player().text("disaster_item_controller[0]/m_production_full_long"),
-            testing::HasSubstr(scientific ? "E165" : "quattuorquinquagintillion"));
-        EXPECT_LE(yield.get_number("lineCount"), 2) << "scientific: " << scientific;
-        EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << "scientific: " << scientific;
+    for (auto const& [width, height] : window_sizes) {
+        auto const size = fmt::format("{}x{}", width, height);
+        options.game.engine.profile = folder.path() + "/" + size;
+        options.game.engine.width = width;
+        options.game.engine.height = height;
+        start_from("finished_0");
+        // Yields are worked out on every frame: the developers' multiplier brings the first to the longest amount.
+        constexpr double longest_yield = 999.999e165;
+        live::document().system.cheats.multiplier = longest_yield / live::disaster(0).production_in_sec;
+        int const most_lines = width < 450 ? 3 : 2;
+        for (bool const scientific : {false, true}) {
+            live::document().system.scientific_notation.set(scientific);
+            player().wait(0.5);
+            auto const where = fmt::format("{}, scientific: {}", size, scientific);
+            auto const yield = engine::probe::find("disaster_item_controller[0]/m_production_full_long");
+            EXPECT_THAT(player().text("disaster_item_controller[0]/m_production_full_long"),
+                testing::HasSubstr(scientific ? "E165" : "quattuorquinquagintillion"));
+            EXPECT_LE(yield.get_number("lineCount"), most_lines) << where;
+            EXPECT_THAT(engine::probe::overflowing_texts(), IsEmpty()) << where;
+            EXPECT_THAT(engine::probe::broken_words(), IsEmpty()) << where;
+            EXPECT_THAT(engine::probe::cut_lines(), IsEmpty()) << where;
+        }
+        quit();
     }
 }
 

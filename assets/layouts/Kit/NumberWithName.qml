@@ -1,7 +1,7 @@
 import QtQuick
 
 // An amount over the name of its magnitude, for number_with_name_ui_controller and its rich variant. A name too long
-// for its line takes a second one rather than shrink out of reading.
+// for its line draws its letters closer rather than shrink out of reading or break inside the word.
 Stack {
     id: root
 
@@ -26,12 +26,14 @@ Stack {
             objectName: "m_name"
             anchors.fill: parent
             size: Math.max(Theme.smallestSize, Math.round(root.size * 0.5))
-            wrapMode: Text.Wrap
+            wrapMode: Text.WordWrap
             maximumLineCount: 2
             fontSizeMode: Text.FixedSize
-            lineHeight: 0.9
+            font.letterSpacing: tightened.spacing
             color: root.color
             centered: root.centered
+
+            WordSpacing { id: tightened; target: name }
         }
     }
 }

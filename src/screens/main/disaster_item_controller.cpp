@@ -200,9 +200,7 @@ void disaster_item_controller::show_production(bool is_continuous)
         return;
     }
     auto const [number, name] = helpers::get_number_and_name(value, is_scientific());
-    // A no-break space holds the unit to its slash, so that a wrapped line never ends on "/".
-    std::string const glued_per_second = "/\u00a0" + marked_if_accelerated("sec");
-    std::string const text = number + " " + name + (is_continuous ? " " + glued_per_second : "");
+    std::string const text = number + " " + name + (is_continuous ? " " + per_second : "");
     m_production_long2.set(text);
     m_production_full_long.set(text);
 }
