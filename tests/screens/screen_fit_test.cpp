@@ -271,6 +271,34 @@ TEST_F(quiet_game, a_count_of_four_digits_over_four_keeps_clear_of_the_ends_of_i
     }
 }
 
+// The names of the bottom tabs each keep to one line inside their tab, a little apart from their neighbours, with
+// room below them: a narrow window gives a tab fewer units than "Time Travel" takes.
+TEST_F(quiet_game, each_tab_name_keeps_to_one_line_apart_from_the_next)
+{
+    constexpr double least_gap = 8;
+    auto const tabs = std::span(main_screen_windows).last(6);
+    for (auto const& [width, height] : window_sizes) {
+        auto const size = fmt::format("{}x{}", width, height);
+        options.game.engine.profile = folder.path() + "/" + size;
+        options.game.engine.width = width;
+        options.game.engine.height = height;
+        start_from("late");
+        double right_of_last = -least_gap;
+        for (auto const& [button, window] : tabs) {
+            auto const name = engine::probe::find(std::string(button) + "/m_name");
+            auto const tab = engine::probe::find(std::string(button) + "/m_button").bounds();
+            auto const box = name.bounds();
+            double const inked = name.get_number("contentWidth");
+            double const left = box.x + (box.width - inked) / 2;
+            EXPECT_EQ(name.get_number("lineCount"), 1) << size << " " << button;
+            EXPECT_GE(left - right_of_last, least_gap) << size << " " << button;
+            EXPECT_LE(box.y + name.get_number("contentHeight"), tab.y + tab.height - 2) << size << " " << button;
+            right_of_last = left + inked;
+        }
+        quit();
+    }
+}
+
 std::string name_of(testing::TestParamInfo<screen_fit_case> const& info)
 {
     auto const& [save, scientific, size] = info.param;

@@ -11,7 +11,15 @@ Item {
     property alias textKey: name.textKey
     property string changesName
 
-    width: parent.width / 6
+    // The name's own width, and the tab's share of the room that the names leave in a narrow panel.
+    readonly property real nameWidth: natural.advanceWidth
+    property real spare
+    readonly property real equalWidth: parent.width / 6
+    readonly property bool roomy: equalWidth >= 75
+
+    // Where six equal tabs would leave long names close together, each takes its name's width and an equal share of
+    // what is left, so that the gaps between the names are equal.
+    width: roomy ? equalWidth : nameWidth + spare
     height: Theme.tabBarHeight
 
     Rectangle {
@@ -33,22 +41,23 @@ Item {
             id: picture
             objectName: "m_icon"
             x: Math.round((parent.width - size) / 2)
-            y: highlight.visible ? 0 : name.lineCount > 1 ? 3 : 7
-            size: name.lineCount > 1 ? 38 : 46
+            y: highlight.visible ? 0 : 7
+            size: 46
 
             Behavior on y { NumberAnimation { duration: 140; easing.type: Easing.OutBack } }
         }
-        // On a narrow window the name takes the regular face, and a second line under a smaller picture.
+        // On a narrow window the name takes the regular face; every name keeps to one line, and where even the
+        // shared room is too little its letters come closer.
         Heading {
             id: name
             objectName: "m_name"
-            y: lineCount > 1 ? 42 : 55; width: parent.width
+            x: 2; y: 55; width: parent.width - 2 * x
             size: Theme.smallestSize
-            bold: root.width >= 75
-            wrapMode: Text.WordWrap
-            maximumLineCount: 2
-            lineHeight: 0.85
+            bold: root.roomy
+            font.letterSpacing: Math.max(-1, Math.min(0, (width - natural.advanceWidth) / Math.max(1, text.length)))
             color: highlight.visible ? Theme.text : Theme.muted
+
+            TextMetrics { id: natural; font.family: Theme.font; font.pixelSize: name.size; font.bold: name.bold; text: name.text }
         }
         Item {
             id: badgeSlot
