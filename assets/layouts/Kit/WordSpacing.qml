@@ -11,9 +11,10 @@ TextMetrics {
     readonly property string longest: target.text.replace(/<[^>]*>/g, "").split(/\s+/)
         .reduce((found, word) => word.length > found.length ? word : found, "")
     readonly property real spacing: longest.length === 0 || advanceWidth <= room ? 0
-        : Math.max(-1, (room - advanceWidth) / longest.length)
+        : Math.max(-1, (room - 1 - advanceWidth) / longest.length)
 
-    // From the label's own settings rather than its font, which the spacing changes.
+    // From the label's own settings rather than its font, which the spacing changes; a unit to spare, for the
+    // spacing is drawn in steps.
     font.family: Theme.font
     font.pixelSize: target.size
     font.bold: target.bold

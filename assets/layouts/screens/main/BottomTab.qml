@@ -54,7 +54,7 @@ Item {
             x: 2; y: 55; width: parent.width - 2 * x
             size: Theme.smallestSize
             bold: root.roomy
-            font.letterSpacing: Math.max(-1, Math.min(0, (width - natural.advanceWidth) / Math.max(1, text.length)))
+            font.letterSpacing: Math.max(-1, Math.min(0, (width - 1 - natural.advanceWidth) / Math.max(1, text.length)))
             color: highlight.visible ? Theme.text : Theme.muted
 
             TextMetrics { id: natural; font.family: Theme.font; font.pixelSize: name.size; font.bold: name.bold; text: name.text }
