@@ -63,6 +63,24 @@ void expect_readable(std::string const& where)
     EXPECT_TRUE(small.empty()) << where << ", too small:\n" << lines(small);
 }
 
+// The tiles of each row line up: their titles, their texts and their buttons.
+void expect_tile_rows_aligned(std::string const& where)
+{
+    constexpr double tolerance = 0.5;
+    for (int row = 0; engine::probe::find(fmt::format("new_shop_group[{}]", row)); ++row) {
+        for (auto const* part : {"m_amount_text", "m_desc_text", "m_buy_button"}) {
+            auto const first = engine::probe::find(fmt::format("new_shop_group[{}]/{}[0]", row, part));
+            for (int tile = 1;; ++tile) {
+                auto const next = engine::probe::find(fmt::format("new_shop_group[{}]/{}[{}]", row, part, tile));
+                if (!next)
+                    break;
+                EXPECT_NEAR(next.bounds().y, first.bounds().y, tolerance)
+                    << where << ", row " << row << ", tile " << tile << ": " << part;
+            }
+        }
+    }
+}
+
 // The longest numbers of the game fit wherever they are shown: in a new game, near the largest amounts, in each
 // universe and in both notations, on the main screen and in every window that its bars open.
 class screen_fit : public quiet_game, public testing::WithParamInterface<screen_fit_case> {
@@ -71,6 +89,7 @@ protected:
     {
         player().wait(0.5);
         expect_readable(where);
+        expect_tile_rows_aligned(where);
     }
 };
 
