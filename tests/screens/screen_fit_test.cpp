@@ -238,6 +238,26 @@ TEST_F(quiet_game, the_common_popups_stay_readable_in_every_window)
     }
 }
 
+// A wide window shows the universe's sky beside the stage; a popup's shade dims it as much as the stage beneath.
+TEST_F(quiet_game, a_popups_shade_covers_the_whole_of_a_wide_window)
+{
+    constexpr int width = 1280;
+    options.game.engine.width = width;
+    options.game.engine.height = 800;
+    start_from("late");
+    auto const sides = engine::surround_root().find("m_side_shade");
+    ASSERT_TRUE(sides);
+    EXPECT_EQ(sides.get_number("opacity"), 0) << "with no window open";
+    EXPECT_GE(sides.bounds().width, width) << "a stage of the window's height is drawn at its own size";
+
+    routine_runner::execute(hub().m_reward_receive_controller->show_and_wait({1500, 1}, false));
+    player().wait(1);
+    auto const shade = engine::probe::find("reward_receive_controller/m_background/shade");
+    ASSERT_TRUE(shade);
+    EXPECT_GT(shade.get_number("opacity"), 0.5);
+    EXPECT_NEAR(sides.get_number("opacity"), shade.get_number("opacity"), 0.01);
+}
+
 // Without villains the run-all button shows, and no row's price may lie under it, at the top or at the end.
 TEST_F(quiet_game, the_run_all_button_hides_no_row)
 {

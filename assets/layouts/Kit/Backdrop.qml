@@ -12,10 +12,12 @@ Blocker {
     property bool dragged
     readonly property real dragThreshold: 10
     // Another window's backdrop lies over this one's window.
-    readonly property bool covered: stacks && BackdropStack.shown.indexOf(root) >= 0
-        && BackdropStack.shown.indexOf(root) < BackdropStack.shown.length - 1
+    readonly property bool covered: stacks && BackdropStack.stacked.indexOf(root) >= 0
+        && BackdropStack.stacked.indexOf(root) < BackdropStack.stacked.length - 1
     // Dimmed less than this, a window beneath still reads as part of the screen, so nothing on top may cover it.
     readonly property bool seeThrough: fade < 0.5
+    // How dark it makes what lies behind it, which the sky beside the stage of a wide window takes on as well.
+    readonly property real darkness: fade * opacity * (parent?.opacity ?? 1)
 
     signal tapped
 
@@ -27,13 +29,12 @@ Blocker {
     onReleased: if (!dragged) tapped()
 
     onVisibleChanged: {
-        if (!stacks)
-            return
         if (visible)
             BackdropStack.enter(root)
         else
             BackdropStack.leave(root)
     }
+    Component.onCompleted: if (visible) BackdropStack.enter(root)
     Component.onDestruction: BackdropStack.leave(root)
 
     Rectangle { id: shade; objectName: "shade"; anchors.fill: parent; color: "black"; opacity: root.maximumFade }
