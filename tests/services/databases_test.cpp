@@ -1,4 +1,5 @@
 #include "services/services_fixture.h"
+#include "support/held_database.h"
 
 #include <filesystem>
 #include <fstream>
@@ -115,4 +116,18 @@ TEST_F(databases_test, the_folder_and_the_database_are_closed_to_other_users_how
         for (auto const& entry : fs::directory_iterator(folder))
             EXPECT_EQ(entry.status().permissions(), fs::perms::owner_read | fs::perms::owner_write) << entry.path();
     }
+}
+
+TEST_F(databases_test, a_database_held_by_another_program_from_the_first_launch_serves_once_it_is_freed)
+{
+    local.reset();
+    held_database holder(folder + "/services.sqlite");
+    launch();
+    EXPECT_FALSE(wait_for(local->auth().sign_in_anonymously()).ok());
+    EXPECT_FALSE(wait_for(local->realtime().push({"logs", "a"}, "1")).ok());
+
+    holder.release();
+    services::document_path const path{"users", sign_in().id};
+    EXPECT_TRUE(wait_for(local->documents().set(path, "{}")).ok());
+    EXPECT_EQ(wait_for(local->documents().get(path)).value(), "{}");
 }

@@ -11,6 +11,7 @@ struct scripted_sheets : services::sheets {
     engine::future<bool> play_ad(services::ad_kind) override { return ad = {}; }
     void show_ad_status(bool, bool) override {}
     engine::future<bool> confirm_purchase(std::string const&, std::string const&) override { return purchase = {}; }
+    void tell_purchase_failed() override { ++failures_told; }
     engine::future<std::optional<services::device_account>> choose_account(
         std::vector<services::device_account> accounts) override
     {
@@ -21,6 +22,7 @@ struct scripted_sheets : services::sheets {
 
     engine::future<bool> ad;
     engine::future<bool> purchase;
+    int failures_told = 0;
 };
 
 // A stepped engine with the local services in a folder of their own.

@@ -1,4 +1,5 @@
 #include "services/services_fixture.h"
+#include "support/held_database.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -93,6 +94,7 @@ TEST_F(store_test, every_refused_purchase_is_answered_and_leaves_no_transaction)
     EXPECT_THAT(heard,
         ElementsAre("ready", "user_cancelled", "product_unavailable", "existing_purchase_pending", "user_cancelled",
             "purchasing_unavailable"));
+    EXPECT_EQ(sheets->failures_told, 1) << "only the store's own failure is its to tell";
     EXPECT_TRUE(local->store().open_transactions().empty());
 }
 
@@ -121,4 +123,27 @@ TEST_F(store_test, it_names_the_transactions_open_at_its_start_until_they_are_co
     }
     start_store();
     EXPECT_THAT(local->store().transactions_open_at_start(), IsEmpty());
+}
+
+TEST_F(store_test, a_store_whose_database_is_held_waits_to_start_and_refuses_payments_meanwhile)
+{
+    start_store();
+    local->calls().stall("store.deliver");
+    buy(crystals);
+    held_database holder(folder + "/services.sqlite");
+    start_store();
+    EXPECT_THAT(heard, IsEmpty()) << "a busy store neither starts nor gives up";
+    holder.release();
+    runtime.run_for(3);
+    EXPECT_THAT(heard, ElementsAre("ready", crystals));
+
+    heard.clear();
+    held_database again(folder + "/services.sqlite");
+    buy(crystals);
+    EXPECT_THAT(heard, ElementsAre("payment_declined"));
+    EXPECT_EQ(sheets->failures_told, 1);
+    again.release();
+    EXPECT_TRUE(local->store().open_transactions().empty());
+    buy(crystals);
+    EXPECT_THAT(heard, ElementsAre("payment_declined", crystals));
 }

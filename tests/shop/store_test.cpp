@@ -135,7 +135,7 @@ TEST_F(store, cancelled_and_failed_purchases_credit_nothing_and_free_the_shop)
     open_shop();
     buy(small_pack, "m_cancel_button");
     local().calls().fail("store.purchase");
-    play(std::string("tap ") + small_pack + "\nwait 1");
+    play(std::string("tap ") + small_pack + "\nawait store_notice\ntap store_notice/m_cancel_button\nwait 1");
     EXPECT_EQ(data().common.crystals, 0);
     EXPECT_EQ(dismiss_results(), 0);
 

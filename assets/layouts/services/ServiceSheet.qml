@@ -7,6 +7,7 @@ Blocker {
     property alias icon: glyph.sprite
     property alias titleKey: title.textKey
     property alias noteKey: note.textKey
+    property alias cancelKey: cancel.textKey
 
     NumberAnimation on opacity { from: 0.4; to: 1; duration: 140 }
 
@@ -34,7 +35,7 @@ Blocker {
             }
             Stack { id: content }
             Caption { id: note; size: 14 }
-            SecondaryButton { objectName: "m_cancel_button"; textKey: "LOCAL_CANCEL" }
+            SecondaryButton { id: cancel; objectName: "m_cancel_button"; textKey: "LOCAL_CANCEL" }
         }
     }
 }

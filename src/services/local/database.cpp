@@ -26,9 +26,23 @@ constexpr char const* schema[] = {
     "CREATE TABLE IF NOT EXISTS device_state(device TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(device, key))",
 };
 
+// Long enough for another game's write to end, short enough not to be seen as a stalled frame.
+constexpr auto busy_timeout_option = "QSQLITE_BUSY_TIMEOUT=50";
+
+bool is_busy(QSqlError const& error)
+{
+    // The primary result codes SQLITE_BUSY and SQLITE_LOCKED, in their extended forms too.
+    constexpr int primary_code_mask = 0xff;
+    int const code = error.nativeErrorCode().toInt() & primary_code_mask;
+    return code == 5 || code == 6;
+}
+
 [[noreturn]] void throw_error(QSqlError const& error)
 {
-    throw std::runtime_error("Local services database: " + error.text().toStdString());
+    auto message = "Local services database: " + error.text().toStdString();
+    if (is_busy(error))
+        throw database::busy(message + " (held by another program)");
+    throw std::runtime_error(message);
 }
 
 std::string unique_connection_name()
@@ -70,14 +84,29 @@ void database::open(std::string const& folder) const
         connection.setDatabaseName(":memory:");
     } else {
         connection.setDatabaseName(QDir(QString::fromStdString(folder)).absoluteFilePath("services.sqlite"));
+        connection.setConnectOptions(busy_timeout_option);
     }
     if (!connection.open())
         throw_error(connection.lastError());
+    make_schema();
+}
+
+void database::make_schema() const
+{
+    if (m_has_schema)
+        return;
     for (char const* statement : schema)
-        run(statement);
+        execute(statement, {});
+    m_has_schema = true;
 }
 
 std::vector<database::row> database::run(char const* statement, parameters values) const
+{
+    make_schema();
+    return execute(statement, values);
+}
+
+std::vector<database::row> database::execute(char const* statement, parameters values) const
 {
     auto const connection = QSqlDatabase::database(QString::fromStdString(m_connection), false);
     if (!connection.isOpen())

@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -20,6 +21,7 @@ namespace {
 using needs = switchboard::needs;
 
 constexpr std::size_t transaction_id_bytes = 12;
+constexpr double restart_seconds = 2;
 
 nlohmann::json read_listing()
 {
@@ -39,14 +41,30 @@ local_store::local_store(switchboard& calls, database const& storage, sheets& sc
 void local_store::initialize(std::vector<product_definition> products, store_listener& listener)
 {
     m_listener = &listener;
+    m_wanted = std::move(products);
+    start();
+}
+
+void local_store::start()
+{
+    auto const held_elsewhere = std::make_shared<bool>(false);
     m_calls
         .request<std::vector<store_purchase>>({"store.initialize"}, needs::network,
-            [this, products = std::move(products)] {
-                auto unfinished = open_transactions();
-                stock(products);
-                return unfinished;
+            [this, held_elsewhere] {
+                try {
+                    auto unfinished = open_transactions();
+                    stock(m_wanted);
+                    return unfinished;
+                } catch (database::busy const&) {
+                    *held_elsewhere = true;
+                    throw;
+                }
             })
-        .then([this](auto const& unfinished) {
+        .then([this, held_elsewhere](auto const& unfinished) {
+            if (!unfinished.ok() && *held_elsewhere) {
+                engine::log::error("The local store starts again later: " + unfinished.error());
+                return engine::post(guard([this] { start(); }), restart_seconds);
+            }
             if (!unfinished.ok()) {
                 engine::log::error("The local store cannot start: " + unfinished.error());
                 return m_listener->on_store_failed("purchasing_unavailable");
@@ -70,8 +88,10 @@ void local_store::purchase(std::string const& product_id)
 {
     m_calls.dispatch({"store.purchase", product_id}, needs::network, [=, this](auto const& problem) {
         auto const* product = find_product(product_id);
-        if (problem)
+        if (problem) {
+            m_sheets.tell_purchase_failed();
             return refuse({product_id, "purchasing_unavailable", problem->message});
+        }
         if (!product || !product->available)
             return refuse({product_id, "product_unavailable", "The store does not sell this."});
         if (m_sheet_open)
@@ -128,6 +148,8 @@ void local_store::pay(std::string const& product_id)
     try {
         deliver(add_transaction(product_id));
     } catch (std::runtime_error const& error) {
+        // Nothing was recorded, so nothing was paid.
+        m_sheets.tell_purchase_failed();
         refuse({product_id, "payment_declined", error.what()});
     }
 }

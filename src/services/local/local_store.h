@@ -11,7 +11,8 @@ class switchboard;
 
 // A store that sells what assets/local_store.json lists and takes no money. A transaction is on disk before the game
 // hears of it, and stays there until the game has completed it. The switchboard's "store.purchase" comes before the
-// sheet, and "store.deliver" between the payment and the report.
+// sheet, and "store.deliver" between the payment and the report. While another program holds its database, the store
+// starts again a little later, and a payment fails with the store's own notice to try again.
 class local_store : public store, public engine::owner {
 public:
     local_store(switchboard& calls, database const& storage, sheets& screens, std::string device_id);
@@ -28,6 +29,7 @@ public:
     store_purchase add_transaction(std::string const& product_id, std::string transaction_id = {}) const;
 
 private:
+    void start();
     void stock(std::vector<product_definition> const& products);
     void pay(std::string const& product_id);
     void deliver(store_purchase const& paid);
@@ -38,6 +40,7 @@ private:
     sheets& m_sheets;
     std::string m_device_id;
     store_listener* m_listener = nullptr;
+    std::vector<product_definition> m_wanted;
     std::vector<store_product> m_products;
     std::vector<std::string> m_open_at_start;
     bool m_sheet_open = false;

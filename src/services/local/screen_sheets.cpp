@@ -102,6 +102,17 @@ public:
     }
 };
 
+class store_notice : public sheet<bool> {
+public:
+    static constexpr char layout[] = "services/store_notice";
+
+    explicit store_notice(engine::object const& item)
+        : sheet(item)
+    {
+        answer_on_click(child("m_cancel_button"), true);
+    }
+};
+
 class account_chooser : public sheet<std::optional<device_account>> {
 public:
     static constexpr char layout[] = "services/account_chooser";
@@ -135,6 +146,11 @@ void screen_sheets::show_ad_status(bool rewarded_ready, bool interstitial_ready)
 engine::future<bool> screen_sheets::confirm_purchase(std::string const& title, std::string const& price)
 {
     return engine::instantiate<store_sheet>(engine::system_root(), title, price)->answer();
+}
+
+void screen_sheets::tell_purchase_failed()
+{
+    engine::instantiate<store_notice>(engine::system_root());
 }
 
 engine::future<std::optional<device_account>> screen_sheets::choose_account(std::vector<device_account> accounts)

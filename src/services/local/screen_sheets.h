@@ -10,6 +10,7 @@ public:
     engine::future<bool> play_ad(ad_kind kind) override;
     void show_ad_status(bool rewarded_ready, bool interstitial_ready) override;
     engine::future<bool> confirm_purchase(std::string const& title, std::string const& price) override;
+    void tell_purchase_failed() override;
     engine::future<std::optional<device_account>> choose_account(std::vector<device_account> accounts) override;
 };
 

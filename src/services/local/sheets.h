@@ -24,6 +24,8 @@ public:
     virtual engine::future<bool> play_ad(ad_kind kind) = 0;
     virtual void show_ad_status(bool rewarded_ready, bool interstitial_ready) = 0;
     virtual engine::future<bool> confirm_purchase(std::string const& title, std::string const& price) = 0;
+    // Says that the store could not take a purchase, which may go through when tried again.
+    virtual void tell_purchase_failed() = 0;
     // Nothing when the player cancels.
     virtual engine::future<std::optional<device_account>> choose_account(std::vector<device_account> accounts) = 0;
 };
