@@ -12,6 +12,7 @@
 #include "common/localization.h"
 #include "common/routine_runner.h"
 #include "common/saturating_cast.h"
+#include "engine/preferences.h"
 #include "engine/scene.h"
 #include "model/context.h"
 #include "model/logic.h"
@@ -129,7 +130,8 @@ void application::save()
 void application::on_write_failed()
 {
     if (!std::exchange(m_write_failure_told, true))
-        routine_runner::execute(tell_player("SAVE_WRITE_FAILED"));
+        routine_runner::execute(
+            tell_player(engine::preferences::met_a_lock() ? "SAVE_FILE_IN_USE" : "SAVE_WRITE_FAILED"));
 }
 
 void application::save_on_cloud()

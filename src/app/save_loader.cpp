@@ -1,6 +1,7 @@
 #include "app/save_loader.h"
 
 #include "common/debug.h"
+#include "engine/damaged_copies.h"
 #include "engine/preferences.h"
 #include "model/save/save_data.h"
 #include "model/save/save_data_json_serializer.h"
@@ -18,14 +19,12 @@ std::string legacy_world_key(int index)
     return format_text("world_data_json_{0}", index);
 }
 
-// A text that was damaged earlier keeps its place; the next goes under "_damaged_2", and so on.
+// Kept as a file beside the preferences, so that the launches after this one do not read it again.
 void keep_damaged(std::string const& key, std::string const& text, std::exception const& error)
 {
-    auto side_key = key + "_damaged";
-    for (int number = 2; preferences::has(side_key) && preferences::get(side_key) != text; ++number)
-        side_key = format_text("{0}_damaged_{1}", key, number);
-    preferences::set(side_key, text);
-    debug::error(format_text("{0} cannot be read and is kept as {1}: {2}", key, side_key, error.what()));
+    auto const copy = engine::damaged_copies::keep(preferences::folder(), key, text);
+    debug::error(format_text("{0} cannot be read and is kept as {1}: {2}", key,
+        copy.empty() ? std::string("nothing, as no file could be written") : copy, error.what()));
 }
 
 void unlock_first_world(save_data& data)
@@ -40,6 +39,9 @@ void unlock_first_world(save_data& data)
 std::unique_ptr<save_data> save_loader::load()
 {
     auto const text = preferences::get(save_data::key_name);
+    // An empty preferences file was moved aside, so the save that it held is lost.
+    if (text.empty() && !preferences::set_aside().empty())
+        m_damage.common = true;
     auto data = text.empty() ? create_from_legacy_records() : read_or_recover(text);
     merge_later_legacy_worlds(*data);
     store(*data);

@@ -9,7 +9,7 @@ namespace velmora {
 struct save_data;
 
 // Reads the save document from the preferences, merges in what an older storage layout left there, and recovers from
-// texts that cannot be read. Such a text is never lost: it is kept under its key followed by "_damaged".
+// texts that cannot be read. Such a text is kept as a file beside the preferences (`engine::damaged_copies`).
 class save_loader {
 public:
     // Which records were unreadable. A whole document counts as its common record.

@@ -17,6 +17,12 @@ std::string folder();
 // False when the disk refused: what was stored stays whole, and the changes wait for the next flush.
 [[nodiscard]] bool flush();
 
+// True when the last flush was refused because another program held the file; the next flush tries again.
+bool met_a_lock();
+
+// Where an empty preferences file found at the opening was moved, or nothing: the save that it held is lost.
+std::string set_aside();
+
 // Makes the database refuse writes, as a full disk does, for tests.
 void refuse_writes(bool);
 

@@ -2,14 +2,19 @@
 #include "app/loading_screen.h"
 #include "app/network_time.h"
 #include "common/localization.h"
+#include "engine/damaged_copies.h"
 #include "engine/outside_json.h"
 #include "engine/preferences.h"
 #include "model/save/save_data.h"
 #include "shop/purchaser.h"
 #include "shop/store_products.h"
 #include "support/game_test.h"
+#include "support/held_database.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace velmora {
 namespace {
@@ -33,6 +38,17 @@ protected:
         play("await common_congrats\nwait 1");
         EXPECT_THAT(play("text common_congrats"), HasSubstr(localization::localize(text_key)));
         play("tap common_congrats\nwait 3\nexpect visible common_congrats = false");
+    }
+
+    // The texts kept beside the preferences, oldest first.
+    static std::vector<std::string> kept_copies()
+    {
+        std::vector<std::string> texts;
+        for (auto const& path : engine::damaged_copies::list(preferences::folder())) {
+            std::ifstream file(path, std::ios::binary);
+            texts.emplace(texts.begin(), std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        }
+        return texts;
     }
 
     void finish_switch()
@@ -96,7 +112,7 @@ TEST_F(save_life_cycle, damaged_legacy_record_is_kept_and_the_others_are_used)
     std::string const damaged = R"({"crystals":12,"unlocked_worlds":"all"})";
     launch_with({{"common_data_json", damaged}, {"world_data_json_0", R"({"num_time_travels":3})"}});
     reach_game();
-    EXPECT_EQ(preferences::get("common_data_json_damaged"), damaged);
+    EXPECT_THAT(kept_copies(), ElementsAre(damaged));
     EXPECT_EQ(data().common.crystals, 0);
     EXPECT_EQ(data().worlds.get(0).num_time_travels, 3);
 }
@@ -106,9 +122,8 @@ TEST_F(save_life_cycle, damaged_document_is_kept_and_the_last_one_that_loaded_is
     set_save(R"({"common":{"crystals":12,"tutorial":false}})");
     start();
 
-    std::map<std::string, std::string> const damaged{
-        {"_damaged", R"({"common":{"crys)"}, {"_damaged_2", "null"}, {"_damaged_3", R"({"common":[]})"}};
-    for (auto const& [suffix, text] : damaged) {
+    std::vector<std::string> const damaged{R"({"common":{"crys)", "null", R"({"common":[]})"};
+    for (auto const& text : damaged) {
         set_save(text);
         restart();
         EXPECT_EQ(data().common.crystals, 12) << text;
@@ -117,8 +132,8 @@ TEST_F(save_life_cycle, damaged_document_is_kept_and_the_last_one_that_loaded_is
 
     restart();
     play("wait 2\nexpect visible common_congrats = false");
-    for (auto const& [suffix, text] : damaged)
-        EXPECT_EQ(preferences::get(save_data::key_name + suffix), text);
+    EXPECT_EQ(kept_copies(), damaged);
+    EXPECT_FALSE(preferences::has(std::string(save_data::key_name) + "_damaged")) << "no launch reads them again";
 }
 
 TEST_F(save_life_cycle, a_damaged_document_is_restored_from_the_last_one_written)
@@ -169,14 +184,14 @@ TEST_F(save_life_cycle, a_document_too_deep_or_too_long_is_kept_aside_like_a_dam
     start();
 
     auto const deep = std::string(85000, '[') + std::string(85000, ']');
-    std::map<std::string, std::string> const refused{{"_damaged", R"({"common":{"crystals":)" + deep + "}}"},
-        {"_damaged_2", R"({"common":{"crystals":5})" + std::string(engine::outside_json::max_size, ' ') + "}"}};
-    for (auto const& [suffix, text] : refused) {
+    std::vector<std::string> const refused{R"({"common":{"crystals":)" + deep + "}}",
+        R"({"common":{"crystals":5})" + std::string(engine::outside_json::max_size, ' ') + "}"};
+    for (auto const& text : refused) {
         set_save(text);
         restart();
-        EXPECT_EQ(data().common.crystals, 12) << suffix;
+        EXPECT_EQ(data().common.crystals, 12) << text.size();
         expect_message_once("SAVE_RESTORED");
-        EXPECT_EQ(preferences::get(save_data::key_name + suffix), text);
+        EXPECT_EQ(kept_copies().back(), text);
     }
 }
 
@@ -196,20 +211,47 @@ TEST_F(save_life_cycle, deleted_document_is_not_brought_back_by_a_later_damage)
     expect_message_once("SAVE_UNREADABLE");
 }
 
-TEST_F(save_life_cycle, failed_write_is_told_once_and_made_good_by_the_next_save)
+TEST_F(save_life_cycle, failed_write_is_told_once_with_its_cause_and_made_good_by_the_next_save)
 {
-    set_save(R"({"common":{"tutorial":false}})");
-    start();
-    preferences::refuse_writes(true);
-    data().common.crystals = 12;
-    application::instance().save();
-    application::instance().save();
-    expect_message_once("SAVE_WRITE_FAILED");
+    struct cause {
+        char const* name;
+        char const* message;
+    };
+    for (auto const& [name, message] : {cause{"a refusing disk", "SAVE_WRITE_FAILED"},
+             cause{"another program holding the file", "SAVE_FILE_IN_USE"}}) {
+        SCOPED_TRACE(name);
+        set_save(R"({"common":{"tutorial":false}})");
+        start();
+        {
+            std::optional<held_database> holder;
+            if (std::string_view(message) == "SAVE_FILE_IN_USE")
+                holder.emplace(preferences::folder() + "/prefs.sqlite");
+            else
+                preferences::refuse_writes(true);
+            data().common.crystals = 12;
+            application::instance().save();
+            application::instance().save();
+            expect_message_once(message);
+            preferences::refuse_writes(false);
+        }
+        application::instance().save();
+        restart();
+        EXPECT_EQ(data().common.crystals, 12);
+        quit();
+    }
+}
 
-    preferences::refuse_writes(false);
-    application::instance().save();
+TEST_F(save_life_cycle, an_empty_preferences_file_is_kept_aside_and_told_as_a_damaged_save)
+{
+    auto const profile = options.game.engine.profile;
+    std::filesystem::create_directories(profile);
+    std::ofstream{profile + "/prefs.sqlite"};
+    start();
+    expect_message_once("SAVE_UNREADABLE");
+    ASSERT_EQ(engine::damaged_copies::list(profile).size(), 1u);
+    EXPECT_EQ(std::filesystem::file_size(engine::damaged_copies::list(profile).front()), 0u);
     restart();
-    EXPECT_EQ(data().common.crystals, 12);
+    play("wait 2\nexpect visible common_congrats = false");
 }
 
 TEST_F(save_life_cycle, switch_stamps_the_universe_left_and_ignores_a_second_request)

@@ -1,6 +1,7 @@
 #include "app/application.h"
 #include "app/cloud_backend.h"
 #include "drive/sturdy_game.h"
+#include "engine/damaged_copies.h"
 #include "engine/outside_json.h"
 #include "model/config.h"
 #include "online/cloud_save_service_interface.h"
@@ -81,10 +82,10 @@ protected:
 
     void expect_kept_aside(std::string const& text, std::string const& run)
     {
-        auto const side_key = std::string(save_data::key_name) + "_damaged";
-        EXPECT_EQ(engine::preferences::get(side_key), text) << run;
-        engine::preferences::remove(side_key);
-        EXPECT_TRUE(engine::preferences::flush());
+        auto const copies = engine::damaged_copies::list(engine::preferences::folder());
+        ASSERT_EQ(copies.size(), 1u) << run;
+        EXPECT_EQ(read_text_file(copies.front()), text) << run;
+        std::filesystem::remove(copies.front());
     }
 };
 

@@ -3,6 +3,7 @@
 #include "app/loading_screen.h"
 #include "app/scenes.h"
 #include "app/startup_screen.h"
+#include "engine/damaged_copies.h"
 #include "engine/preferences.h"
 #include "engine/probe.h"
 #include "engine/scene.h"
@@ -113,7 +114,7 @@ protected:
         options.unreliable_services = 0;
         start();
         EXPECT_TRUE(stored()) << run << ": the stored save cannot be read";
-        EXPECT_FALSE(engine::preferences::has(std::string(save_data::key_name) + "_damaged")) << run;
+        EXPECT_TRUE(engine::damaged_copies::list(engine::preferences::folder()).empty()) << run;
         quit();
     }
 };

@@ -38,9 +38,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     sessions=$(head -n 1 "$scratch/answers")
     if ((kill > 1)); then
         ((sessions == stored_sessions + 1)) || fail "launch $kill is session $sessions, after $stored_sessions"
-        [[ $(sqlite3 -cmd '.timeout 10000' "$profile/prefs.sqlite" \
-            "SELECT count(*) FROM prefs WHERE key = 'velmora_save_data_json_damaged'") == 0 ]] ||
-            fail "launch $kill found a damaged save"
+        [[ -z $(ls -A "$profile/damaged" 2>/dev/null) ]] || fail "launch $kill found a damaged save"
     fi
 
     sleep "$(printf %d.%03d $((RANDOM % 3)) $((RANDOM % 1000)))"
