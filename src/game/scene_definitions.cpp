@@ -6,7 +6,9 @@
 #include "app/scenes.h"
 #include "app/startup_screen.h"
 #include "common/debug.h"
+#include "common/localization.h"
 #include "engine/scene.h"
+#include "game/installed_files.h"
 #include "model/logic.h"
 #include "screens/main/disaster_item_controller.h"
 #include "screens/main/disasters_controller.h"
@@ -41,6 +43,18 @@ void show_broken_universe(engine::object const& root, table_error const& error)
     loading_screen::hide();
 }
 
+void build_startup_scene(engine::object const& root)
+{
+    try {
+        check_installed_files();
+    } catch (table_error const& error) {
+        // No save is read yet to choose a language, and the explanation must be read by someone.
+        localization::set_language(localization::language_name::english);
+        return show_broken_universe(root, error);
+    }
+    build_cover_scene<startup_screen>(root);
+}
+
 void build_game_scene(engine::object const& root)
 {
     try {
@@ -64,7 +78,7 @@ void build_game_scene(engine::object const& root)
 
 void define_scenes()
 {
-    engine::define_scene(scenes::startup, build_cover_scene<startup_screen>);
+    engine::define_scene(scenes::startup, build_startup_scene);
     engine::define_scene(scenes::loading, build_cover_scene<loading_screen>);
     engine::define_scene(scenes::game, build_game_scene);
 }

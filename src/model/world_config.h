@@ -8,7 +8,8 @@ namespace velmora {
 
 // The pictures of one universe.
 struct world_config {
-    // Reads "worlds/world_<index>"; a universe without that asset has no pictures.
+    // Reads "worlds/world_<index>"; a universe without that asset has no pictures. Throws table_error, naming the
+    // file, for one that cannot be read.
     static world_config load(int world_index);
 
     engine::sprite world_background_sprite;

@@ -236,16 +236,37 @@ TEST_F(main_screen, old_records_are_repaired_and_missing_ones_added)
     EXPECT_GT(live::common().first_open_time, 0);
 }
 
-TEST_F(main_screen, damaged_tables_are_explained_and_the_save_is_left_alone)
+TEST_F(main_screen, a_damaged_install_file_is_explained_naming_it_and_the_save_is_left_alone)
 {
-    set_save(R"({"common": {"tutorial_step": 5, "crystals": 5}})");
-    launch();
-    engine::resources::substitute("worlds/0/disasters/data.csv", "coefficient,cost\nnonsense,1\n");
-    play("await m_accept_button\ntap m_accept_button\nawait broken_universe\naway 100\nwait 1");
-    EXPECT_THAT(player().text("broken_universe/m_message"), HasSubstr("worlds/0/disasters/data"));
-    restart();
-    EXPECT_EQ(live::common().crystals, 5);
-    EXPECT_EQ(live::common().sessions_count, 1);
+    struct damage {
+        char const* file;
+        char const* content;
+        bool before_start_up; // Else it changes once the start-up has read the install.
+    };
+    for (auto const& [file, content, before_start_up] : {
+             damage{"worlds/0/disasters/data.csv", "coefficient,cost\nnonsense,1\n", false},
+             damage{"worlds/world_0.json", "{\"disaster_sprites\": [", false},
+             damage{"worlds/world_0.json", "not JSON", true},
+             damage{"worlds/world_2.json", "{\"villain_sprites\": 5}", true},
+             damage{"settings.json", "{\"app_version\":", true},
+             damage{"local_store.json", "[", true},
+             damage{"worlds/color_presets.json", "", true},
+         }) {
+        SCOPED_TRACE(file);
+        set_save(R"({"common": {"tutorial_step": 5, "crystals": 5}})");
+        launch();
+        if (!before_start_up)
+            play("await m_accept_button");
+        engine::resources::substitute(file, content);
+        if (!before_start_up)
+            play("tap m_accept_button");
+        play("await broken_universe\naway 100\nwait 1");
+        EXPECT_THAT(player().text("broken_universe/m_message"), HasSubstr(file));
+        restart();
+        EXPECT_EQ(live::common().crystals, 5);
+        EXPECT_EQ(live::common().sessions_count, 1);
+        quit();
+    }
 }
 
 TEST_F(main_screen, the_rating_is_asked_for_in_three_sessions_only)
