@@ -153,8 +153,12 @@ private:
             return;
         for (auto const& key : moved)
             run("DELETE FROM prefs WHERE key = ?", {key});
-        if (!run("COMMIT"))
+        if (!run("COMMIT")) {
             run("ROLLBACK");
+            return;
+        }
+        // Gives the disk back the space of what was moved, once.
+        run("VACUUM");
     }
 
     bool is_sound()
