@@ -12,6 +12,7 @@
 #include <QSqlQuery>
 #include <fmt/format.h>
 #include <set>
+#include <utility>
 
 namespace engine {
 
@@ -19,7 +20,7 @@ namespace {
 
 using detail::to_qt;
 
-// Another program that holds the file is waited for this long at most, so that a save never holds up the frame.
+// Another program that holds the file is waited for 50 ms at most, so that a save never holds up the frame.
 constexpr auto busy_timeout_option = "QSQLITE_BUSY_TIMEOUT=50";
 
 // All values in memory, and which of them the database does not have yet.
@@ -75,7 +76,8 @@ public:
     {
         if (changed.empty() || !m_database.isOpen())
             return true;
-        met_a_lock = false;
+        // Once a lock has refused a flush, the next ones do not wait for it again until one goes through.
+        run(std::exchange(met_a_lock, false) ? "PRAGMA busy_timeout = 0" : "PRAGMA busy_timeout = 50");
         bool const is_written = run("BEGIN IMMEDIATE")
             && std::ranges::all_of(changed, [this](auto const& key) { return write(key); }) && run("COMMIT");
         if (is_written) {
