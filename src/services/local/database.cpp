@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <stdexcept>
+#include <utility>
 
 namespace services {
 
@@ -26,7 +27,7 @@ constexpr char const* schema[] = {
     "CREATE TABLE IF NOT EXISTS device_state(device TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(device, key))",
 };
 
-// Long enough for another game's write to end, short enough not to be seen as a stalled frame.
+// 50 ms: long enough for another game's write to end, short enough not to be seen as a stalled frame.
 constexpr auto busy_timeout_option = "QSQLITE_BUSY_TIMEOUT=50";
 
 bool is_busy(QSqlError const& error)
@@ -112,15 +113,24 @@ std::vector<database::row> database::execute(char const* statement, parameters v
     if (!connection.isOpen())
         throw std::runtime_error("Local services database: not open");
 
+    // Once a lock has refused a statement, the next ones do not wait for it again until one goes through, so that
+    // polling a held file costs the frames nothing.
+    auto const refuse = [&](QSqlError const& error) {
+        if (is_busy(error) && std::exchange(m_waits_for_others, false))
+            QSqlQuery(connection).exec("PRAGMA busy_timeout = 0");
+        throw_error(error);
+    };
     QSqlQuery query(connection);
     query.setForwardOnly(true);
     if (!query.prepare(statement))
-        throw_error(query.lastError());
+        refuse(query.lastError());
     // A null string would be bound as NULL, so an empty one is spelt out.
     for (auto const& value : values)
         query.addBindValue(value.empty() ? QString("") : QString::fromStdString(value));
     if (!query.exec())
-        throw_error(query.lastError());
+        refuse(query.lastError());
+    if (!std::exchange(m_waits_for_others, true))
+        QSqlQuery(connection).exec("PRAGMA busy_timeout = 50");
 
     std::vector<row> rows;
     int const columns = query.record().count();

@@ -41,6 +41,7 @@ private:
     std::string m_connection;
     // The tables are made again at the next statement when another program held the file at the opening.
     mutable bool m_has_schema = false;
+    mutable bool m_waits_for_others = true;
 };
 
 } // namespace services
