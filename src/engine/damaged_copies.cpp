@@ -1,7 +1,9 @@
 #include "engine/damaged_copies.h"
 
 #include "engine/detail/node.h"
+#include "engine/log.h"
 #include "engine/private_files.h"
+#include "engine/runtime.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -20,6 +22,19 @@ using detail::to_qt;
 QString folder_of(std::string const& profile)
 {
     return QDir(to_qt(profile)).filePath("damaged");
+}
+
+// The folder lies inside the profile, so a symlink in its place could lead anywhere, and nothing is kept through one.
+bool is_usable(std::string const& profile, QString const& folder)
+{
+    if (profile.empty() || QFileInfo(folder).isSymLink())
+        return false;
+    try {
+        return make_private_folder(folder.toStdString());
+    } catch (startup_error const& refused) {
+        log::warning(refused.what());
+        return false;
+    }
 }
 
 // The time first, so that the names sort from oldest to newest; a count tells apart the copies of one second, and goes
@@ -63,7 +78,7 @@ bool holds(QFileInfo const& copy, QString const& name, std::string const& text)
 std::string damaged_copies::keep(std::string const& profile, std::string const& name, std::string const& text)
 {
     auto const folder = folder_of(profile);
-    if (profile.empty() || !make_private_folder(folder.toStdString()))
+    if (!is_usable(profile, folder))
         return {};
     auto const copies = newest_first(folder);
     auto const same = std::ranges::find_if(copies, [&](auto const& copy) { return holds(copy, to_qt(name), text); });
@@ -83,7 +98,7 @@ std::string damaged_copies::keep(std::string const& profile, std::string const& 
 std::string damaged_copies::set_aside(std::string const& profile, std::string const& file)
 {
     auto const folder = folder_of(profile);
-    if (profile.empty() || !make_private_folder(folder.toStdString()))
+    if (!is_usable(profile, folder))
         return {};
     QFileInfo const info(to_qt(file));
     auto const path = new_path(folder, info.completeBaseName(), info.suffix());

@@ -56,6 +56,8 @@ public:
         if (QFileInfo const info(file); info.exists() && !info.isWritable())
             throw startup_error(fmt::format("The preferences file {} cannot be written.", file.toStdString()));
         if (!options.profile.empty()) {
+            // A symlink is refused before anything is done with what it leads to.
+            refuse_symlink(file.toStdString());
             set_aside_if_empty(file.toStdString());
             make_private_database(file.toStdString());
         }

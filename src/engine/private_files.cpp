@@ -57,6 +57,11 @@ bool is_open_to_others(mode_t mode)
 
 } // namespace
 
+void make_private_file(std::string const& file)
+{
+    keep_file_to_owner(file);
+}
+
 void refuse_symlink(std::string const& path)
 {
     struct stat found{};

@@ -13,6 +13,9 @@ namespace engine {
 // others may write to or that has the sticky bit, such as a shared temporary folder, and leaves it as it is.
 bool make_private_folder(std::string const& folder);
 
+// Closes the file to everybody but its owner. A symlink is left alone, and so is what it leads to.
+void make_private_file(std::string const& file);
+
 // Creates the database file where it is missing, and closes it and the journals beside it to everybody but its owner.
 // The database gives the journals it makes later the rights of the database. Throws `startup_error`, naming it, for
 // the database or a journal that is a symlink.
