@@ -7,6 +7,8 @@
 #include "engine/outside_json.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -47,6 +49,18 @@ double finite(Number value)
     return std::min<double>(helpers::max_game_number, std::numeric_limits<Number>::max());
 }
 
+// A float widened as it is prints every digit of its binary value, 19.99 as 19.989999771118164. The shortest decimal
+// that reads back as the same float, taken as a double, prints as that decimal. For a rare few that double rounds to
+// another float, and the float is written in full.
+inline double shortest_decimal(float value)
+{
+    std::array<char, 32> text{};
+    const auto written = std::to_chars(text.data(), text.data() + text.size(), value);
+    double shortest = value;
+    std::from_chars(text.data(), written.ptr, shortest);
+    return static_cast<float>(shortest) == value ? shortest : value;
+}
+
 template <std::integral Integer>
 Integer read_integer(const json& source)
 {
@@ -82,6 +96,8 @@ json write(const T& value)
         return value.to_iso8601();
     } else if constexpr (std::is_enum_v<T>) {
         return static_cast<std::underlying_type_t<T>>(value);
+    } else if constexpr (std::same_as<T, float>) {
+        return detail::shortest_decimal(static_cast<float>(detail::finite(value)));
     } else if constexpr (std::floating_point<T>) {
         return detail::finite(value);
     } else {
