@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/result.h"
+
 #include <string>
 #include <vector>
 
@@ -29,7 +31,7 @@ struct purchase_failure {
     std::string message;
 };
 
-// A pending purchase stays with the store, which reports it again at the next launch.
+// A pending purchase stays with the store, which reports it again at the next launch unless the game finishes it.
 enum class purchase_processing { complete, pending };
 
 // Hears what the store has to report, always on a later frame than the call that caused it.
@@ -57,6 +59,8 @@ public:
     // The ids of the transactions that were open when the store started, empty before it is ready. Any other
     // transaction that the game was told of is finished, and the store does not report it again.
     virtual std::vector<std::string> transactions_open_at_start() const = 0;
+    // Finishes transactions that the game left pending, all or none, so that the store does not report them again.
+    virtual reply<> finish(std::vector<std::string> transaction_ids) = 0;
 };
 
 } // namespace services

@@ -1,9 +1,11 @@
 #include "shop/purchaser.h"
 
 #include "app/analytics.h"
+#include "app/application.h"
 #include "common/debug.h"
 #include "engine/preferences.h"
 #include "model/live.h"
+#include "services/crypto.h"
 #include "services/services.h"
 #include "shop/shop_controller.h"
 
@@ -41,6 +43,13 @@ services::purchase_processing finish_when_saved()
 }
 
 } // namespace
+
+std::string delivery_key(std::string const& transaction_id)
+{
+    if (transaction_id.size() <= common_save_data::delivered_transaction_max_length)
+        return transaction_id;
+    return "sha256:" + services::crypto::sha256_hex(transaction_id);
+}
 
 purchaser& purchaser::instance()
 {
@@ -135,38 +144,96 @@ void purchaser::on_store_failed(std::string const& reason)
 services::purchase_processing purchaser::on_purchase_completed(services::store_purchase const& purchase)
 {
     auto const* item = context::current().find_purchase(purchase.product_id);
-    if (item && live::common().has_delivered(purchase.transaction_id)) {
-        // An earlier launch saved the goods and ended before the store had finished the transaction.
-        debug::log("Delivered before: " + purchase.transaction_id);
-        return finish_when_saved();
-    }
-
-    engine::scope_guard const finish([this] { m_is_purchasing = false; });
     if (!item) {
+        m_is_purchasing = false;
         debug::bright_log("The purchased product is not in the catalogue: " + purchase.product_id);
         analytics::log_event("invalid_purchase_0");
         report_result(false);
         return services::purchase_processing::complete;
     }
+    if (live::common().has_delivered(delivery_key(purchase.transaction_id))) {
+        // An earlier launch saved the goods and ended before the store had finished the transaction.
+        debug::log("Delivered before: " + purchase.transaction_id);
+        finish_after_save(purchase.transaction_id);
+        return services::purchase_processing::pending;
+    }
+    if (purchase.transaction_id.empty()) {
+        deliver(*item, purchase);
+        live::save();
+        application::instance().save_on_cloud();
+        return finish_when_saved();
+    }
+    if (!has_room_for_delivery()) {
+        m_waiting.push_back(purchase);
+        return services::purchase_processing::pending;
+    }
+    deliver(*item, purchase);
+    finish_after_save(purchase.transaction_id);
+    return services::purchase_processing::pending;
+}
 
+void purchaser::deliver(purchase_item const& item, services::store_purchase const& purchase)
+{
+    engine::scope_guard const finish([this] { m_is_purchasing = false; });
     if (!purchase.transaction_id.empty())
-        m_delivered_in_this_run.insert(purchase.transaction_id);
-    shop_controller::add_bought_product(item->m_id, purchase.transaction_id);
-    analytics::on_purchase(item->m_id, purchase.transaction_id, item->m_price_localized, item->m_currency);
+        m_delivered_in_this_run.insert(delivery_key(purchase.transaction_id));
+    shop_controller::credit_bought_product(item.m_id, purchase.transaction_id);
+    analytics::on_purchase(item.m_id, purchase.transaction_id, item.m_price_localized, item.m_currency);
     analytics::log_event("ProcessPurchase_m_is_purchasing_" + to_text(m_is_purchasing));
-    shop_controller::show_reward_popups(item->m_id, m_is_purchasing);
-    debug::bright_log("Purchase succeeded: " + item->m_id);
+    shop_controller::show_reward_popups(item.m_id, m_is_purchasing);
+    debug::bright_log("Purchase succeeded: " + item.m_id);
     report_result(true);
+}
 
-    return finish_when_saved();
+void purchaser::finish_after_save(std::string const& transaction_id)
+{
+    m_unsaved.push_back(transaction_id);
+    if (!std::exchange(m_is_save_planned, true))
+        routine_runner::execute(save_and_finish());
+}
+
+routine purchaser::save_and_finish()
+{
+    co_await next_frame();
+    m_is_save_planned = false;
+    auto const ids = std::exchange(m_unsaved, {});
+    live::save();
+    application::instance().save_on_cloud();
+    // Otherwise the store keeps them, and reports them again at the next launch.
+    if (!is_save_on_disk())
+        co_return;
+    auto const finished = co_await services::get().store().finish(ids);
+    if (!finished.ok()) {
+        debug::error("The store did not finish the delivered transactions: " + finished.error());
+        co_return;
+    }
+    for (auto const& id : ids)
+        m_finished_in_this_run.insert(delivery_key(id));
+    while (!m_waiting.empty() && has_room_for_delivery()) {
+        auto const purchase = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        on_purchase_completed(purchase);
+    }
+}
+
+bool purchaser::has_room_for_delivery()
+{
+    auto& delivered = live::common().delivered_transactions;
+    if (delivered.size() < common_save_data::delivered_transactions_max_count)
+        return true;
+    // The store does not report these again, so they can give way.
+    std::erase_if(delivered, [this](std::string const& key) { return m_finished_in_this_run.contains(key); });
+    return delivered.size() < common_save_data::delivered_transactions_max_count;
 }
 
 void purchaser::forget_finished_transactions()
 {
     auto const still_open = m_store_controller->transactions_open_at_start();
-    std::erase_if(live::common().delivered_transactions, [&](std::string const& id) {
-        return !m_delivered_in_this_run.contains(id) && std::ranges::find(still_open, id) == still_open.end();
-    });
+    std::set<std::string> open_keys;
+    for (auto const& id : still_open)
+        open_keys.insert(delivery_key(id));
+    std::erase_if(live::common().delivered_transactions,
+        [&](std::string const& key) { return !m_delivered_in_this_run.contains(key) && !open_keys.contains(key); });
 }
 
 void purchaser::on_purchase_failed(services::purchase_failure const& failure)

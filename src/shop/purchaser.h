@@ -4,11 +4,18 @@
 #include "common/routine_runner.h"
 #include "services/store.h"
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace velmora {
+
+struct purchase_item;
+
+// The key under which the save remembers a store transaction: its id, or the digest of an id too long to keep.
+std::string delivery_key(std::string const& transaction_id);
 
 // The game's only contact with the platform's store. It outlives every scene, and delivers what the store reports as
 // paid whether or not the screen that sold it is still there.
@@ -55,6 +62,14 @@ public:
 private:
     void report_result(bool bought);
     routine give_up_waiting(int purchase_number);
+    void deliver(purchase_item const& item, services::store_purchase const& purchase);
+    // The store's deliveries of one frame are saved together, and the store finishes them once that save is on
+    // disk; their ids then make room for those that wait.
+    void finish_after_save(std::string const& transaction_id);
+    routine save_and_finish();
+    // Makes room in the save's list of delivered transactions, if it is full, by dropping those that the store has
+    // finished.
+    bool has_room_for_delivery();
     // Keeps in the save the ids of the transactions that the store may still report: those open at its start, and
     // those delivered since.
     void forget_finished_transactions();
@@ -63,6 +78,11 @@ private:
     result_callback m_current_purchase_result;
     int m_purchases_started = 0;
     std::set<std::string> m_delivered_in_this_run;
+    std::set<std::string> m_finished_in_this_run;
+    std::vector<std::string> m_unsaved;
+    bool m_is_save_planned = false;
+    // Reported while the save's list of delivered transactions was full.
+    std::deque<services::store_purchase> m_waiting;
 };
 
 } // namespace velmora

@@ -24,6 +24,8 @@ public:
     // Credits one unit of the product and saves. The store's transaction id, if any, is saved with the goods, in the
     // same write: the goods of a transaction that the save holds already are not credited again (has_delivered).
     static void add_bought_product(std::string const& product_id, std::string const& transaction_id = {});
+    // The same without the save, for the store's deliveries, which are saved together. Says whether it credited.
+    static bool credit_bought_product(std::string const& product_id, std::string const& transaction_id);
     // Starts the pass, or starts a running one over.
     static void apply_no_ads_pass();
     // Thanks the player and shows the goods, or leaves them for the main screen to show when it is free.

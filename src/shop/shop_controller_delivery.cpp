@@ -94,18 +94,26 @@ goods goods_to_show(purchase_item const& item)
 
 void shop_controller::add_bought_product(std::string const& product_id, std::string const& transaction_id)
 {
-    auto const* item = store_products::find(product_id);
-    if (!item || live::common().has_delivered(transaction_id))
+    if (!credit_bought_product(product_id, transaction_id))
         return;
-    if (!transaction_id.empty())
-        live::common().delivered_transactions.push_back(transaction_id);
-    live::common().purchases.push_back(item->m_price_value);
-    auto const* event = credit(*item);
     live::save();
     application::instance().save_on_cloud();
+}
+
+bool shop_controller::credit_bought_product(std::string const& product_id, std::string const& transaction_id)
+{
+    auto const* item = store_products::find(product_id);
+    auto const key = delivery_key(transaction_id);
+    if (!item || live::common().has_delivered(key))
+        return false;
+    if (!key.empty())
+        live::common().delivered_transactions.push_back(key);
+    live::common().add_purchase(item->m_price_value);
+    auto const* event = credit(*item);
     purchasing::on_log_purchase(product_id);
     mmp::send_ad_and_purchase_dependent_one_time_events(true);
     analytics::log_event(event);
+    return true;
 }
 
 void shop_controller::apply_no_ads_pass()

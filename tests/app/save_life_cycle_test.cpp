@@ -138,8 +138,10 @@ TEST_F(save_life_cycle, damaged_document_is_kept_and_the_last_one_that_loaded_is
 
 TEST_F(save_life_cycle, a_damaged_document_is_restored_from_the_last_one_written)
 {
-    auto const buy_the_largest_pack = [] {
+    // The store's deliveries are saved at the next frame.
+    auto const buy_the_largest_pack = [this] {
         purchaser::instance().on_purchase_completed({store_products::id_of("xxlarge_crystals_amount"), "local-1300"});
+        play("wait 0.1");
     };
     struct session {
         char const* name;

@@ -1,5 +1,7 @@
 #include "shop/store_fixture.h"
 
+#include "engine/outside_json.h"
+
 #include <map>
 
 namespace velmora {
@@ -181,16 +183,66 @@ TEST_F(delivered_once, every_kind_of_product_is_credited_once_per_transaction)
             {"com.brisvane.velmora.no_ads_pass_v0", 0}, {"premium", 11}}) {
         SCOPED_TRACE(row.id);
         data().common.no_ads_pass_end_time = 0;
+        // The store is told to finish it once the save is on disk.
         for (int report = 0; report < 2; ++report) {
             EXPECT_EQ(purchaser::instance().on_purchase_completed({row.id, std::string("t-") + row.id}),
-                services::purchase_processing::complete);
+                services::purchase_processing::pending);
         }
+        player().wait(0.1);
         crystals += row.crystals;
         EXPECT_EQ(stored()->common.crystals, crystals);
         EXPECT_THAT(stored()->common.purchases, SizeIs(++purchases));
         EXPECT_THAT(stored()->common.delivered_transactions, SizeIs(purchases));
         EXPECT_EQ(stored()->common.no_ads_pass_end_time > 0, row.crystals == 0);
     }
+}
+
+TEST_F(delivered_once, thousands_of_open_transactions_are_delivered_in_a_few_saves_that_stay_readable)
+{
+    // Two saves' worth, which leaves the list of ids full.
+    constexpr std::size_t open_count = 2 * common_save_data::delivered_transactions_max_count;
+    launch();
+    for (std::size_t index = 0; index < open_count; ++index)
+        local().store().add_transaction(id_of("small_crystals_amount"));
+    reach_game();
+    ASSERT_TRUE(step_until([this] { return local().store().open_transactions().empty(); }));
+    player().wait(0.5);
+
+    auto const stored_text = engine::preferences::get(save_data::key_name);
+    EXPECT_LT(stored_text.size(), engine::outside_json::max_size / 2);
+    EXPECT_EQ(stored()->common.crystals, small_amount * static_cast<std::int64_t>(open_count));
+    EXPECT_THAT(stored()->common.purchases, SizeIs(common_save_data::purchases_max_count));
+    EXPECT_LE(stored()->common.delivered_transactions.size(), common_save_data::delivered_transactions_max_count);
+    // One save and one finish for each thousand, not for each transaction.
+    EXPECT_LE(local().calls().count("store.finish"), 3u);
+
+    // The ids of finished transactions give way to a purchase that comes later.
+    purchaser::instance().on_purchase_completed({id_of("small_crystals_amount"), "local-later"});
+    player().wait(0.5);
+    EXPECT_EQ(stored()->common.crystals, small_amount * static_cast<std::int64_t>(open_count + 1));
+
+    quit();
+    relaunch();
+    EXPECT_EQ(stored()->common.crystals, small_amount * static_cast<std::int64_t>(open_count + 1));
+}
+
+TEST_F(delivered_once, a_transaction_with_a_huge_id_is_remembered_by_its_digest_and_credited_once)
+{
+    std::string const huge_id(300'000, 'x');
+    launch();
+    local().calls().stall("store.finish");
+    local().store().add_transaction(id_of("small_crystals_amount"), huge_id);
+    reach_game();
+    ASSERT_TRUE(step_until([] { return data().common.crystals == small_amount; }));
+    player().wait(0.5);
+    ASSERT_THAT(stored()->common.delivered_transactions, ElementsAre(delivery_key(huge_id)));
+    EXPECT_LE(delivery_key(huge_id).size(), common_save_data::delivered_transaction_max_length);
+
+    // Killed before the store had finished it: the next launch finds its digest and only finishes it.
+    quit();
+    relaunch();
+    EXPECT_EQ(stored()->common.crystals, small_amount);
+    EXPECT_THAT(stored()->common.purchases, SizeIs(1));
 }
 
 } // namespace

@@ -76,6 +76,8 @@ TEST_F(store, a_kill_at_any_step_leaves_the_goods_or_no_transaction)
     local().calls().restore("store.deliver");
     ASSERT_TRUE(step_until([] { return data().common.crystals > 0; }));
     kill_here();
+    ASSERT_TRUE(step_until([this] { return local().store().open_transactions().empty(); }));
+    kill_here();
     ASSERT_THAT(data().common.delivered_transactions, SizeIs(1));
     kills.push_back({kills.back().profile, true, data().common.delivered_transactions.front()});
     ASSERT_TRUE(!kills[0].paid && kills[1].paid);

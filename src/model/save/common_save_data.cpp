@@ -19,10 +19,17 @@ void common_save_data::add_watched_ad(std::int64_t time)
         watched_ads.erase(watched_ads.begin());
 }
 
-bool common_save_data::has_delivered(std::string const& transaction_id) const
+void common_save_data::add_purchase(float price)
 {
-    return !transaction_id.empty()
-        && std::ranges::find(delivered_transactions, transaction_id) != delivered_transactions.end();
+    purchases.push_back(price);
+    if (purchases.size() > purchases_max_count)
+        purchases.erase(purchases.begin(), purchases.end() - static_cast<std::ptrdiff_t>(purchases_max_count));
+}
+
+bool common_save_data::has_delivered(std::string const& transaction_key) const
+{
+    return !transaction_key.empty()
+        && std::ranges::find(delivered_transactions, transaction_key) != delivered_transactions.end();
 }
 
 } // namespace velmora

@@ -14,6 +14,13 @@ struct common_save_data {
     static constexpr int world_count = 3;
     static constexpr int events_start_index = 100;
     static constexpr std::size_t watched_ads_max_count = 40;
+    // Only whether there are any is read, so the latest hundred say all that the list must.
+    static constexpr std::size_t purchases_max_count = 100;
+    // The store's deliveries wait for a place in this list, so that the document stays far below what the game reads
+    // however many transactions the store holds.
+    static constexpr std::size_t delivered_transactions_max_count = 1000;
+    // A longer id is remembered by its digest, which is as long as this.
+    static constexpr std::size_t delivered_transaction_max_length = 71;
 
     // One of the separate daily rewards.
     struct free_reward {
@@ -65,8 +72,12 @@ struct common_save_data {
     // Appends to the history of watched ads, which keeps only the latest.
     void add_watched_ad(std::int64_t time);
 
-    // Whether the goods of this store transaction are in the document already. An empty id is never.
-    bool has_delivered(std::string const& transaction_id) const;
+    // Appends the price of a delivered purchase, keeping only the latest.
+    void add_purchase(float price);
+
+    // Whether the goods of this store transaction are in the document already, by the key under which the shop
+    // remembers it. An empty key is never.
+    bool has_delivered(std::string const& transaction_key) const;
 
     int world_index = 0;
     std::vector<float> purchases; // The price of every delivered purchase.

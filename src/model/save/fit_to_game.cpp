@@ -101,6 +101,8 @@ void drop_surplus_records(json& document)
     if (auto* common = member(document, "common")) {
         keep_first(*common, "free_rewards", common_save_data::free_reward::kind_count);
         keep_last(*common, "watched_ads", common_save_data::watched_ads_max_count);
+        keep_last(*common, "purchases", common_save_data::purchases_max_count);
+        keep_last(*common, "delivered_transactions", common_save_data::delivered_transactions_max_count);
         keep_first(*common, "events_progresses", most_event_records);
     }
     if (auto* event = member(document, "event_save_data")) {

@@ -129,6 +129,16 @@ store_purchase local_store::add_transaction(std::string const& product_id, std::
     return paid;
 }
 
+reply<> local_store::finish(std::vector<std::string> transaction_ids)
+{
+    // One statement, so that a thousand transactions cost one write to disk.
+    return m_calls.request({"store.finish"}, needs::nothing, [this, ids = std::move(transaction_ids)] {
+        m_database.run("DELETE FROM store_transactions WHERE id IN (SELECT value FROM json_each(?))",
+            {nlohmann::json(ids).dump()});
+        return result<>();
+    });
+}
+
 void local_store::stock(std::vector<product_definition> const& products)
 {
     auto const listing = read_listing();

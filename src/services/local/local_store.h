@@ -21,6 +21,7 @@ public:
     store_product const* find_product(std::string const& id) const override;
     void purchase(std::string const& product_id) override;
     std::vector<std::string> transactions_open_at_start() const override { return m_open_at_start; }
+    reply<> finish(std::vector<std::string> transaction_ids) override;
 
     // This device's transactions that the game has not completed, oldest first.
     std::vector<store_purchase> open_transactions() const;
