@@ -4,6 +4,7 @@
 #include "model/model_fixture.h"
 #include "model/save/save_data_json_serializer.h"
 
+#include <cmath>
 #include <fstream>
 #include <limits>
 
@@ -172,14 +173,58 @@ TEST_F(save_document, a_document_too_deep_or_too_long_is_refused_before_anything
         R"({"worlds":{"worlds":[{"disasters":)" + deep + "}]}}",
         R"({"ads_save_data":{"last_time_watched_unit":")" + deep + R"("},"event_save_data":)" + deep + "}",
         R"({"common":{"crystals":1})" + padding + "}",
-        // Each "1" is written back as "1.0", which would make a text too long to read again.
-        R"({"common":{"purchases":)" + repeated("1", engine::outside_json::max_size / 3) + "}}",
     };
     for (const auto& text : cases)
         EXPECT_THROW(serializer::deserialize(text), std::invalid_argument) << text.substr(0, 60);
+}
 
-    const auto largest = R"({"common":{"purchases":)" + repeated("1.0", engine::outside_json::max_size / 5) + "}}";
-    EXPECT_EQ(serializer::deserialize(largest)->common.purchases.size(), engine::outside_json::max_size / 5);
+TEST_F(save_document, lists_that_grow_with_play_keep_their_latest_entries_far_below_what_the_game_reads)
+{
+    for (int price = 1; price <= 150; ++price)
+        common().add_purchase(static_cast<float>(price));
+    EXPECT_EQ(common().purchases.size(), common_save_data::purchases_max_count);
+    EXPECT_EQ(common().purchases.front(), 51.0F);
+
+    // Longer lists, as earlier versions wrote them: each "1" would come back as "1.0", and the ids fill the text.
+    struct stored_list {
+        const char* key;
+        std::string entry;
+        std::size_t count;
+        std::size_t kept;
+    };
+    const std::string id(40, 'a');
+    for (const auto& row :
+        {stored_list{"purchases", "1", engine::outside_json::max_size / 3, 100},
+            {"purchases", "19.989999771118164", 13'613, 100}, {"delivered_transactions", '"' + id + '"', 5000, 1000}}) {
+        SCOPED_TRACE(std::string(row.key) + " " + std::to_string(row.count));
+        const auto data = serializer::deserialize(
+            R"({"common":{")" + std::string(row.key) + R"(":)" + repeated(row.entry, row.count) + "}}");
+        EXPECT_EQ(data->common.purchases.size() + data->common.delivered_transactions.size(), row.kept);
+        EXPECT_LT(serializer::serialize(*data).size(), engine::outside_json::max_size / 2);
+    }
+}
+
+TEST_F(save_document, a_float_is_written_as_the_shortest_decimal_that_reads_back_as_it)
+{
+    struct written {
+        float value;
+        const char* text;
+    };
+    for (const auto& row : {written{19.99F, "19.99"}, {4.99F, "4.99"}, {0.1F, "0.1"}, {1e-5F, "1e-05"},
+             {16777216.0F, "16777216.0"}, {std::numeric_limits<float>::max(), "3.4028235e+38"},
+             {std::numeric_limits<float>::infinity(), "3.4028235e+38"},
+             // Its shortest decimal, 7.038531e-26, read as a double, rounds to the next float.
+             {7.03853069e-26F, "7.038530691851209e-26"}}) {
+        SCOPED_TRACE(row.text);
+        EXPECT_EQ(fields_json::write(row.value).dump(), row.text);
+        float back = 0;
+        fields_json::from_text(row.text, back);
+        EXPECT_EQ(back, std::isinf(row.value) ? std::numeric_limits<float>::max() : row.value);
+    }
+    // What earlier versions stored reads as the same price.
+    const auto stored = serializer::deserialize(R"({"common":{"purchases":[19.989999771118164,4.989999771118164]}})");
+    EXPECT_THAT(stored->common.purchases, ElementsAre(19.99F, 4.99F));
+    EXPECT_THAT(serializer::serialize(*stored), HasSubstr(R"("purchases":[19.99,4.99])"));
 }
 
 TEST_F(save_document, records_the_game_never_holds_are_dropped_and_negative_balances_and_levels_read_as_zero)
