@@ -12,6 +12,8 @@
 #include "services/realtime_database.h"
 #include "services/services.h"
 
+#include <algorithm>
+#include <limits>
 #include <optional>
 
 namespace velmora {
@@ -77,20 +79,26 @@ void rewards_mailbox::grant(reward_entry_t const& entry)
 {
     auto& app = application::instance();
     auto& common = app.data->common;
-    common.crystals = saturating_add(common.crystals, entry.mind_crystals);
-    common.power_crystals = saturating_add(common.power_crystals, entry.power_crystals);
-    common.reality_crystals = saturating_add(common.reality_crystals, entry.reality_crystals);
-    app.push_pending_reward(entry.mind_crystals, 0, entry.power_crystals, entry.reality_crystals, 0, 0, 0, 0);
+    auto const& shown = app.m_pending_reward;
+    // The popup shows each kind as one whole number, together with what is already waiting to be shown.
+    auto const credit = [](std::int64_t& balance, std::int64_t amount, std::int64_t waiting) {
+        return credit_up_to<std::int64_t>(
+            balance, amount, std::numeric_limits<int>::max() - std::max<std::int64_t>(0, waiting));
+    };
+    auto const mind_crystals = credit(common.crystals, entry.mind_crystals, shown.mind_crystals);
+    auto const power_crystals = credit(common.power_crystals, entry.power_crystals, shown.power_crystals);
+    auto const reality_crystals = credit(common.reality_crystals, entry.reality_crystals, shown.reality_crystals);
+    app.push_pending_reward(mind_crystals, 0, power_crystals, reality_crystals, 0, 0, 0, 0);
 
     // Not left to the pending reward, which is never saved: the entry is about to be deleted from the server.
     if (entry.no_ads_pass)
         monetization_hooks::get().apply_no_ads_pass();
     if (entry.disable_interstitials) {
         debug::error("disable_interstitials:true");
-        common.purchases.push_back(token_price);
+        common.add_purchase(token_price);
     }
     app.save();
-    debug::error(format_text("reward.mind_crystals:{0}", entry.mind_crystals));
+    debug::error(format_text("reward.mind_crystals:{0}", mind_crystals));
 }
 
 } // namespace velmora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <concepts>
 #include <limits>
 #include <utility>
@@ -44,4 +45,15 @@ constexpr T saturating_multiply(T a, T b)
     if (__builtin_mul_overflow(a, b, &product))
         return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
     return product;
+}
+
+// Adds a grant to a balance as far as it goes: nothing of a negative amount, and no more than `most` (what the
+// popup that announces it can show) or than the balance holds. Gives what was added, which is what is to be shown.
+template <std::signed_integral T>
+constexpr T credit_up_to(T& balance, T amount, T most)
+{
+    const T room = balance >= 0 ? std::numeric_limits<T>::max() - balance : std::numeric_limits<T>::max();
+    const T credited = std::max<T>(0, std::min({amount, most, room}));
+    balance += credited;
+    return credited;
 }

@@ -274,11 +274,11 @@ void logic::pay_and_announce(const level_batch& batch)
         return;
 
     auto& common = live::common();
-    common.crystals = saturating_add(common.crystals, batch.mind_crystals);
-    common.power_crystals = saturating_add(common.power_crystals, batch.power_crystals);
+    constexpr std::int64_t shown_at_most = std::numeric_limits<int>::max();
+    const auto mind_crystals = credit_up_to<std::int64_t>(common.crystals, batch.mind_crystals, shown_at_most);
+    const auto power_crystals = credit_up_to<std::int64_t>(common.power_crystals, batch.power_crystals, shown_at_most);
     live::save();
-    screen_hooks::get().show_crystal_reward(
-        saturating_cast<int>(batch.mind_crystals), saturating_cast<int>(batch.power_crystals), true);
+    screen_hooks::get().show_crystal_reward(static_cast<int>(mind_crystals), static_cast<int>(power_crystals), true);
 }
 
 void logic::report_first_game_over()

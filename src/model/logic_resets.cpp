@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fmt/format.h>
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -145,10 +146,10 @@ void logic::pay_game_over_bonus()
 {
     if (live::tunables().use_new_world_reset_way && std::exchange(live::world().game_over_bonus_given, true))
         return;
-    const auto bonus = get_game_over_crystals();
-    live::common().crystals = saturating_add<std::int64_t>(live::common().crystals, bonus);
-    if (bonus != 0)
-        screen_hooks::get().show_crystal_reward(saturating_cast<int>(bonus), 0, false);
+    const auto credited = credit_up_to<std::int64_t>(
+        live::common().crystals, get_game_over_crystals(), std::numeric_limits<int>::max());
+    if (credited != 0)
+        screen_hooks::get().show_crystal_reward(static_cast<int>(credited), 0, false);
 }
 
 } // namespace velmora

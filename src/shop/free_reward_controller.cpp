@@ -12,7 +12,9 @@
 #include "shop/ads.h"
 #include "ui/screen_directory.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 namespace velmora {
 
@@ -50,7 +52,9 @@ struct free_reward_controller::gift {
         : index(reward_index)
     {
         auto const& common = live::common();
-        amount = is_combined() ? common.free_reward_amount : common.free_rewards[index].amount;
+        // The popups show one whole number, and a reward never takes.
+        amount = std::clamp<std::int64_t>(is_combined() ? common.free_reward_amount : common.free_rewards[index].amount,
+            0, std::numeric_limits<int>::max());
         auto const type = is_combined() ? common.free_reward_type : common.free_rewards[index].type;
         if (type >= 0 && type < std::ssize(kinds))
             kind = &kinds[type];
@@ -58,11 +62,11 @@ struct free_reward_controller::gift {
 
     bool is_combined() const { return index == combined_index; }
 
-    void grant() const
+    void grant()
     {
         auto& common = live::common();
         if (kind)
-            common.*kind->balance = saturating_add(common.*kind->balance, amount);
+            credited = credit_up_to(common.*kind->balance, amount, amount);
         if (is_combined()) {
             if (kind)
                 analytics::log_event(kind->combined_event);
@@ -77,6 +81,7 @@ struct free_reward_controller::gift {
     int index;
     int day = calendar::day_of_year(live::now());
     std::int64_t amount = 0;
+    std::int64_t credited = 0;
     reward_kind const* kind = nullptr; // Null when the save names a kind that this version does not know.
 };
 
@@ -150,7 +155,7 @@ routine free_reward_controller::collect(gift reward)
 
     collection received;
     if (reward.kind)
-        received.*reward.kind->counter = saturating_cast<int>(reward.amount);
+        received.*reward.kind->counter = saturating_cast<int>(reward.credited);
     co_await screen_directory::instance->m_reward_receive_controller->show_and_wait(received, false);
 }
 

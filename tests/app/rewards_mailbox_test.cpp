@@ -7,6 +7,8 @@
 
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -51,9 +53,53 @@ TEST_F(mailbox, entry_is_granted_once_and_removed)
 
     restart();
     play("wait 1");
-    EXPECT_EQ(data().common.crystals, std::numeric_limits<std::int64_t>::max());
+    EXPECT_EQ(data().common.crystals, 5 + std::int64_t{std::numeric_limits<int>::max()});
     EXPECT_EQ(data().common.power_crystals, 2);
     EXPECT_THAT(data().common.purchases, testing::ElementsAre(0.99F));
+}
+
+// A grant never takes, stops where the balance would overflow, and is shown as exactly what was credited.
+TEST_F(mailbox, amounts_are_credited_as_far_as_the_balance_goes_and_shown_as_credited)
+{
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t shown_at_most = std::numeric_limits<int>::max();
+    struct grant {
+        std::string entry;
+        std::int64_t crystals_before;
+        std::int64_t crystals;
+        std::int64_t power_crystals;
+        std::int64_t reality_crystals;
+        std::vector<std::string> shown;
+    };
+    auto const lowest = std::to_string(std::numeric_limits<std::int64_t>::min());
+    for (auto const& row : std::vector<grant>{
+             {R"({"mind_crystals":-1000000})", 5, 5, 0, 0, {}},
+             {R"({"mind_crystals":)" + lowest + R"(,"power_crystals":)" + lowest + R"(,"reality_crystals":)" + lowest
+                     + "}",
+                 5, 5, 0, 0, {}},
+             {R"({"mind_crystals":9223372036854775807,"reality_crystals":9223372036854775807})", 5, 5 + shown_at_most,
+                 0, shown_at_most, {"2147483647 Mind Crystals", "2147483647 Reality Crystals"}},
+             {R"({"mind_crystals":100,"power_crystals":1})", most - 10, most, 1, 0,
+                 {"10 Mind Crystals", "1 Power Crystal"}},
+         }) {
+        SCOPED_TRACE(row.entry);
+        data().common.crystals = row.crystals_before;
+        data().common.power_crystals = 0;
+        data().common.reality_crystals = 0;
+        relaunch_with(row.entry);
+        await_check();
+        std::vector<std::string> shown;
+        for (int popup = 0;
+            popup < 4 && step_until([this] { return player().visible("reward_receive_controller"); }, 5); ++popup) {
+            shown.push_back(player().text("reward_receive_controller/m_name"));
+            player().tap("reward_receive_controller/m_ok");
+            player().wait(1);
+        }
+        EXPECT_EQ(shown, row.shown);
+        EXPECT_EQ(stored()->common.crystals, row.crystals);
+        EXPECT_EQ(stored()->common.power_crystals, row.power_crystals);
+        EXPECT_EQ(stored()->common.reality_crystals, row.reality_crystals);
+    }
 }
 
 TEST_F(mailbox, pass_is_applied_with_the_grant_once_the_clock_is_set)

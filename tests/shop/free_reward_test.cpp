@@ -1,6 +1,10 @@
 #include "shop/free_reward_controller.h"
 #include "shop/placement_fixture.h"
 
+#include <limits>
+#include <string>
+#include <vector>
+
 namespace velmora {
 namespace {
 
@@ -100,6 +104,36 @@ TEST_F(free_rewards, the_pass_collects_without_an_ad)
     EXPECT_EQ(stored()->common.crystals, 4);
     press(reward_ok_button);
     expect_game_goes_on();
+}
+
+// Both popups show what is credited, when the amount would overflow the balance or is too long for them.
+TEST_F(free_rewards, an_amount_that_does_not_fit_is_shown_as_what_it_credits)
+{
+    constexpr auto most = std::numeric_limits<std::int64_t>::max();
+    struct reward {
+        std::int64_t before;
+        std::int64_t amount;
+        std::string offered;
+        std::string received;
+        std::int64_t after;
+    };
+    start_playing();
+    for (auto const& row : std::vector<reward>{
+             {most - 2, 10, "10 Mind Crystals", "2 Mind Crystals", most},
+             {0, most, "2147483647 Mind Crystals", "2147483647 Mind Crystals", std::numeric_limits<int>::max()},
+         }) {
+        SCOPED_TRACE(row.offered);
+        data().common.crystals = row.before;
+        offer(kind::mind_crystals, row.amount);
+        press("m_free_reward_button");
+        EXPECT_EQ(player().text("free_reward_controller/m_name"), row.offered);
+        press("m_watch_button");
+        player().await(reward_ok_button);
+        EXPECT_EQ(player().text("reward_receive_controller/m_name"), row.received);
+        EXPECT_EQ(stored()->common.crystals, row.after);
+        press(reward_ok_button);
+        expect_game_goes_on();
+    }
 }
 
 TEST_F(free_rewards, a_game_without_ads_has_no_combined_reward_but_keeps_the_separate_ones)
