@@ -19,26 +19,30 @@ namespace velmora::cloud_sync {
 
 namespace {
 
+task<std::optional<std::string>> write_copy(bool allow_creation);
+
 // The switch goes on only once the copy exists: later uploads may not create it, so a game that was closed during
-// this one would call itself synced for ever.
-task<bool> make_first_copy()
+// this one would call itself synced for ever. A copy that another device made meanwhile is settled as for a refused
+// upload.
+task<outcome> make_first_copy(result_callback on_chosen)
 {
-    if (!co_await upload(true))
-        co_return false;
+    auto const refusal = co_await write_copy(true);
+    if (refusal)
+        co_return needs_player(*refusal) ? co_await settle_refused_upload(std::move(on_chosen)) : outcome::failed;
     set_enabled(true);
     application::instance().subscribe_on_user_data_change();
-    co_return true;
+    co_return outcome::enabled;
 }
 
 // Nobody can load a copy that cannot be read, but the player hears of it before it is replaced. Declining leaves
 // cloud saving off, as at a sign-in, so that nothing asks again unbidden.
-task<outcome> replace_damaged_copy()
+task<outcome> replace_damaged_copy(result_callback on_chosen)
 {
     if (!co_await screen_directory::instance->m_yes_no_dialog->ask(localization::localize("CLOUD_COPY_DAMAGED"))) {
         set_enabled(false);
         co_return outcome::declined;
     }
-    co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
+    co_return co_await make_first_copy(std::move(on_chosen));
 }
 
 // The account's copy decides what happens: a readable one is set beside the local save for the player to choose,
@@ -66,10 +70,10 @@ task<outcome> settle(result_callback on_chosen, bool asked_by_player)
     }
     fence.reset();
     if (copy)
-        co_return co_await replace_damaged_copy();
+        co_return co_await replace_damaged_copy(std::move(on_chosen));
     if (!asked_by_player)
         co_return outcome::failed;
-    co_return co_await make_first_copy() ? outcome::enabled : outcome::failed;
+    co_return co_await make_first_copy(std::move(on_chosen));
 }
 
 // Empty once the copy has been written; otherwise why not.
@@ -132,8 +136,12 @@ task<outcome> upload_or_ask(result_callback on_chosen)
     auto const refusal = co_await write_copy(false);
     if (!refusal)
         co_return outcome::enabled;
-    if (*refusal == cloud_save_service_interface::no_copy)
-        co_return co_await upload(true) ? outcome::enabled : outcome::failed;
+    if (*refusal == cloud_save_service_interface::no_copy) {
+        auto const first = co_await write_copy(true);
+        if (!first)
+            co_return outcome::enabled;
+        co_return needs_player(*first) ? co_await settle_refused_upload(std::move(on_chosen)) : outcome::failed;
+    }
     if (needs_player(*refusal))
         co_return co_await settle_refused_upload(std::move(on_chosen));
     co_return outcome::failed;

@@ -46,8 +46,9 @@ public:
 
     virtual ~cloud_save_service_interface() = default;
 
-    // Refused without a real account, while saving is off, and, unless creation is allowed, without a cloud copy or
-    // with one that this device has not seen.
+    // Refused without a real account, while saving is off, with a copy that this device has not seen, and, unless
+    // creation is allowed, without a copy or with one that cannot be read. A copy is created only where there is none
+    // when it is written: one that another device made meanwhile is refused as newer.
     virtual services::reply<> upload_save_data(std::shared_ptr<save_data> data, bool allow_creation) = 0;
     // Having no cloud copy is not a failure: the value is then empty.
     virtual services::reply<std::optional<download_result>> download_save_data() = 0;

@@ -80,51 +80,6 @@ void remember_copy(save_data& data, date_time update_time)
     data.cloud_save_data.known_device_id = engine::device::id();
 }
 
-engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool allow_creation)
-{
-    auto& app = application::instance();
-    if (!cloud_backend::is_singed_in_and_not_anonymous())
-        co_return failure{not_signed_in};
-    if (!app.saving_allowed)
-        co_return failure{saving_is_off};
-
-    auto const path = path_of(cloud_backend::get_user_id());
-    std::optional<std::string> replaced;
-    if (!allow_creation) {
-        bool const was_enabled = app.data->cloud_save_data.enabled;
-        auto const existing = co_await documents().get(path);
-        if (!existing.ok())
-            co_return failure{existing.error()};
-        if (!existing.value())
-            co_return failure{cloud_save_service_interface::no_copy};
-        if (auto const refusal = why_not_replace(*existing.value(), data->cloud_save_data))
-            co_return failure{*refusal};
-        replaced = existing.value();
-        // Meanwhile the player may have given this document up for the cloud's, or begun to delete the account.
-        if (!app.saving_allowed)
-            co_return failure{saving_is_off};
-        // A sign-in switches cloud saving off to protect the account's copy, at times just after an upload has begun.
-        if (was_enabled && !app.data->cloud_save_data.enabled)
-            co_return failure{"cloud saving was switched off"};
-    }
-
-    // After a universe switch these are two documents.
-    auto const now = network_time::instance().get_time();
-    data->cloud_save_data.last_sync_time = now;
-    app.data->cloud_save_data.last_sync_time = now;
-
-    auto document = to_cloud_document(*data).to_json();
-    auto const written = co_await (replaced ? documents().replace(path, std::move(*replaced), std::move(document))
-                                            : documents().set(path, std::move(document)));
-    if (written.ok()) {
-        debug::error("saved to server: " + to_text(true));
-        remember_copy(*data, now);
-        remember_copy(*app.data, now);
-        app.save();
-    }
-    co_return written;
-}
-
 // Empty when the document, or the save document in it, cannot be read: such a copy is of no use to anyone.
 std::optional<cloud_document_data> read_copy(std::string const& stored)
 {
@@ -136,6 +91,54 @@ std::optional<cloud_document_data> read_copy(std::string const& stored)
         debug::error(format_text("The cloud copy cannot be read: {0}", error.what()));
         return std::nullopt;
     }
+}
+
+engine::task<services::result<>> upload(std::shared_ptr<save_data> data, bool allow_creation)
+{
+    auto& app = application::instance();
+    if (!cloud_backend::is_singed_in_and_not_anonymous())
+        co_return failure{not_signed_in};
+    if (!app.saving_allowed)
+        co_return failure{saving_is_off};
+
+    auto const path = path_of(cloud_backend::get_user_id());
+    bool const was_enabled = app.data->cloud_save_data.enabled;
+    auto const existing = co_await documents().get(path);
+    if (!existing.ok())
+        co_return failure{existing.error()};
+    // The copy that is replaced; with none, the copy is created, unless another device does so first.
+    std::optional<std::string> replaced = existing.value();
+    if (!replaced && !allow_creation)
+        co_return failure{cloud_save_service_interface::no_copy};
+    // A copy that nobody can load is written over only where creating is allowed, which the player has agreed to.
+    if (replaced && !(allow_creation && !read_copy(*replaced))) {
+        if (auto const refusal = why_not_replace(*replaced, data->cloud_save_data))
+            co_return failure{*refusal};
+    }
+    // Meanwhile the player may have given this document up for the cloud's, or begun to delete the account.
+    if (!app.saving_allowed)
+        co_return failure{saving_is_off};
+    // A sign-in switches cloud saving off to protect the account's copy, at times just after an upload has begun.
+    if (was_enabled && !app.data->cloud_save_data.enabled)
+        co_return failure{"cloud saving was switched off"};
+
+    // After a universe switch these are two documents.
+    auto const now = network_time::instance().get_time();
+    data->cloud_save_data.last_sync_time = now;
+    app.data->cloud_save_data.last_sync_time = now;
+
+    auto document = to_cloud_document(*data).to_json();
+    auto const written = co_await (replaced ? documents().replace(path, std::move(*replaced), std::move(document))
+                                            : documents().create(path, std::move(document)));
+    if (!written.ok() && written.error() == services::document_database::already_exists)
+        co_return failure{cloud_save_service_interface::newer_copy_elsewhere};
+    if (written.ok()) {
+        debug::error("saved to server: " + to_text(true));
+        remember_copy(*data, now);
+        remember_copy(*app.data, now);
+        app.save();
+    }
+    co_return written;
 }
 
 engine::task<services::result<std::optional<download_result>>> download()

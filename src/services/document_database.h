@@ -22,8 +22,14 @@ public:
 
     virtual ~document_database() = default;
 
+    // Why `create` failed when the call itself went through.
+    static constexpr char already_exists[] = "the document exists already";
+
     virtual reply<snapshot> get(document_path path) = 0;
     virtual reply<> set(document_path path, std::string json) = 0;
+    // Writes only while there is no such document, so that two devices that both found none do not overwrite one
+    // another. Otherwise it fails with `already_exists` and changes nothing.
+    virtual reply<> create(document_path path, std::string json) = 0;
     // Writes only while the document still holds `expected`, so that a change that another device made since it was
     // read is not lost. Otherwise it fails and changes nothing.
     virtual reply<> replace(document_path path, std::string expected, std::string json) = 0;

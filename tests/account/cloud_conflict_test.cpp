@@ -103,6 +103,24 @@ TEST_F(older_phone_fixture, input_stays_free_while_a_slow_network_brings_the_cop
     EXPECT_FALSE(blocked);
 }
 
+// Both phones found no copy at their sign-in, and the other one made it first.
+TEST_F(account_fixture, a_first_copy_that_another_phone_made_meanwhile_is_offered_to_choose_from)
+{
+    start_connected_phone();
+    auto const first_copy = local().documents().peek(cloud_path());
+    quit();
+    start_phone(second_save);
+    local().documents().put(cloud_path(), std::nullopt);
+    local().calls().stall("documents.create");
+    sign_in_with_google();
+    local().documents().put(cloud_path(), first_copy);
+    local().calls().restore("documents.create");
+    play("wait 2");
+    EXPECT_TRUE(sees(conflict));
+    EXPECT_EQ(cloud_save(), first_save);
+    EXPECT_FALSE(is_enabled());
+}
+
 // Damages that leave no copy to load: the document, its compressed text, and the save document in it.
 class damaged_copy_test : public account_fixture, public testing::WithParamInterface<bool> {
 protected:

@@ -65,7 +65,7 @@ TEST_F(connect_test, the_badge_invites_a_returning_player_until_the_visit_and_wh
 class connect_step_test : public backend_step_fixture {};
 
 INSTANTIATE_TEST_SUITE_P(each, connect_step_test,
-    testing::Values("sign_in.start", "auth.sign_in_with_credential", "documents.get", "documents.set"));
+    testing::Values("sign_in.start", "auth.sign_in_with_credential", "documents.get", "documents.create"));
 
 TEST_P(connect_step_test, a_failure_is_shown_and_a_second_try_succeeds)
 {

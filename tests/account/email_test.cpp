@@ -63,7 +63,7 @@ TEST_F(email_test, an_account_carries_the_progress_through_logging_out_and_signi
 TEST_F(email_test, a_failed_first_copy_is_told_and_a_later_sign_in_makes_it)
 {
     start_phone(first_save);
-    local().calls().fail("documents.set");
+    local().calls().fail("documents.create");
     sign_up();
     expect_error("common_congrats/m_message", "CLOUD_SAVE_FAILED");
     press("common_congrats/m_message");
@@ -72,7 +72,7 @@ TEST_F(email_test, a_failed_first_copy_is_told_and_a_later_sign_in_makes_it)
     press("account_controller/m_log_out_button");
     EXPECT_FALSE(cloud_backend::is_signed_in());
 
-    local().calls().restore("documents.set");
+    local().calls().restore("documents.create");
     sign_in(address, password);
     EXPECT_EQ(cloud_save(), first_save);
     EXPECT_TRUE(is_enabled());

@@ -7,6 +7,7 @@
 #include "engine/preferences.h"
 #include "model/config.h"
 #include "model/save/save_data.h"
+#include "online/cloud_document_data.h"
 #include "online/cloud_save_service_interface.h"
 #include "support/game_test.h"
 
@@ -89,15 +90,29 @@ TEST_F(cloud_save_test, a_refused_upload_stamps_and_writes_nothing)
     wait_for(local().auth().sign_in_anonymously());
     EXPECT_EQ(wait_for(upload(true)).error(), "not signed in");
 
-    EXPECT_EQ(local().calls().count("documents.set"), 0u);
+    EXPECT_EQ(local().calls().count("documents.create"), 0u);
     EXPECT_EQ(data().cloud_save_data.last_sync_time, date_time());
+}
+
+TEST_F(cloud_save_test, a_first_copy_that_another_device_made_meanwhile_is_kept_and_refused_as_newer)
+{
+    start_signed_in();
+    local().calls().stall("documents.create");
+    auto const pending = upload(true);
+    play("wait 1");
+    cloud_document_data other{.data = "{}"};
+    other.meta_data.device_id = "another phone";
+    local().documents().put(path(), other.to_json());
+    local().calls().restore("documents.create");
+    EXPECT_EQ(wait_for(pending).error(), cloud_save_service_interface::newer_copy_elsewhere);
+    EXPECT_EQ(stored()["meta_data"]["device_id"], "another phone");
 }
 
 TEST_F(cloud_save_test, a_failed_write_moves_the_stamp_in_memory_only)
 {
     start_signed_in();
     auto const before = saved_stamp();
-    local().calls().fail("documents.set");
+    local().calls().fail("documents.create");
     EXPECT_FALSE(wait_for(upload(true)).ok());
     EXPECT_NE(data().cloud_save_data.last_sync_time, date_time());
     EXPECT_EQ(saved_stamp(), before);
@@ -113,7 +128,7 @@ TEST_F(cloud_save_test, an_upload_under_way_is_dropped_once_saving_or_cloud_savi
         *allowed = false;
         EXPECT_FALSE(wait_for(pending).ok());
     }
-    EXPECT_EQ(local().calls().count("documents.set"), 1u);
+    EXPECT_EQ(local().calls().count("documents.create"), 1u);
 }
 
 TEST_F(cloud_save_test, an_upload_carries_later_changes_and_outlives_a_universe_switch)

@@ -37,6 +37,20 @@ reply<> local_documents::set(document_path path, std::string json)
     return write("documents.set", std::move(path), std::move(json));
 }
 
+reply<> local_documents::create(document_path path, std::string json)
+{
+    return m_calls.request<>({"documents.create", to_string(path)}, needs::network,
+        [this, path, json = std::move(json), caller = m_auth.caller()]() -> result<> {
+            m_auth.check_access(caller, path.id);
+            // One statement, as for `replace`.
+            m_database.run("INSERT OR IGNORE INTO documents VALUES(?, ?, ?)", {path.collection, path.id, json});
+            if (m_database.value("SELECT changes()", {}) != "1")
+                return failure{already_exists};
+            engine::post(guard([this] { report_changes(); }));
+            return result<>();
+        });
+}
+
 reply<> local_documents::replace(document_path path, std::string expected, std::string json)
 {
     return m_calls.request<>({"documents.replace", to_string(path)}, needs::network,

@@ -23,6 +23,7 @@ public:
 
     reply<snapshot> get(document_path path) override;
     reply<> set(document_path path, std::string json) override;
+    reply<> create(document_path path, std::string json) override;
     reply<> replace(document_path path, std::string expected, std::string json) override;
     reply<> remove(document_path path) override;
     void listen(document_path path, listener on_snapshot) override;
