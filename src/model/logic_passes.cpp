@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <fmt/format.h>
+#include <limits>
 
 namespace velmora {
 
@@ -121,8 +122,9 @@ void logic::pay_premium_pass(std::int64_t now)
         log_pass_time("end_time", common.premium_pass_end_time, "END 2 ");
     }
     if (periods > 0) {
-        const auto crystals = saturating_multiply(periods, common.premium_pass_crystals_reward_per_period);
-        common.crystals = saturating_add(common.crystals, crystals);
+        const auto crystals = credit_up_to<std::int64_t>(common.crystals,
+            saturating_multiply(periods, common.premium_pass_crystals_reward_per_period),
+            std::numeric_limits<int>::max());
         app_hooks::get().push_pending_crystals(crystals);
         debug::error(fmt::format("give crystals:{}", crystals));
     }

@@ -9,6 +9,7 @@
 #include "screens/main/disasters_controller.h"
 #include "screens/meta/reward_receive_controller.h"
 
+#include <limits>
 #include <utility>
 
 namespace velmora {
@@ -56,10 +57,11 @@ routine warps_controller::deliver()
         co_return;
     analytics::log_event("quick_warps_bought");
     live::common().crystals -= price;
-    live::common().quick_warps_available = saturating_add(live::common().quick_warps_available, count);
+    auto const credited
+        = credit_up_to<std::int64_t>(live::common().quick_warps_available, count, std::numeric_limits<int>::max());
     live::save();
     co_await disasters_controller::instance->m_reward_receive_controller->show_and_wait(
-        {.quick_time_warps = saturating_cast<int>(count)}, false);
+        {.quick_time_warps = static_cast<int>(credited)}, false);
 }
 
 } // namespace velmora
