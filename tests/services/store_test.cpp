@@ -147,3 +147,25 @@ TEST_F(store_test, a_store_whose_database_is_held_waits_to_start_and_refuses_pay
     buy(crystals);
     EXPECT_THAT(heard, ElementsAre("payment_declined", crystals));
 }
+
+TEST_F(store_test, transactions_left_pending_are_finished_together_or_not_at_all)
+{
+    processing = services::purchase_processing::pending;
+    start_store();
+    buy(crystals);
+    buy(crystals);
+    std::vector<std::string> ids;
+    for (auto const& paid : local->store().open_transactions())
+        ids.push_back(paid.transaction_id);
+    ASSERT_EQ(ids.size(), 2u);
+
+    local->calls().fail("store.finish");
+    EXPECT_FALSE(wait_for(local->store().finish(ids)).ok());
+    EXPECT_EQ(local->store().open_transactions().size(), 2u);
+    local->calls().restore("store.finish");
+    EXPECT_TRUE(wait_for(local->store().finish({ids.front(), "never-open"})).ok());
+    EXPECT_EQ(local->store().open_transactions().size(), 1u);
+    EXPECT_TRUE(wait_for(local->store().finish({ids.back()})).ok());
+    start_store();
+    EXPECT_THAT(heard, ElementsAre("ready"));
+}
