@@ -69,6 +69,11 @@ bool has_key(std::string_view key)
     return texts().dictionary.contains(key);
 }
 
+void provide(std::string_view key, std::string text)
+{
+    texts().dictionary.try_emplace(std::string(key), std::move(text));
+}
+
 void set_external_files(std::vector<std::string> paths)
 {
     texts().external_files = std::move(paths);

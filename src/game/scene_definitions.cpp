@@ -50,6 +50,9 @@ void build_startup_scene(engine::object const& root)
     } catch (table_error const& error) {
         // No save is read yet to choose a language, and the explanation must be read by someone.
         localization::set_language(localization::language_name::english);
+        localization::provide("MAIN_BROKEN_UNIVERSE",
+            "This universe cannot start because one of the game's files is "
+            "damaged. Your progress is safe. Please install the game again.");
         return show_broken_universe(root, error);
     }
     build_cover_scene<startup_screen>(root);

@@ -251,6 +251,9 @@ TEST_F(main_screen, a_damaged_install_file_is_explained_naming_it_and_the_save_i
              damage{"settings.json", "{\"app_version\":", true},
              damage{"local_store.json", "[", true},
              damage{"worlds/color_presets.json", "", true},
+             // The explanation itself is in the text table, and must still be read when that table is what is damaged.
+             damage{"localization/data.csv", "\x01broken", true},
+             damage{"worlds/1/localization.csv", "id;english\nKEY;text\n", true},
          }) {
         SCOPED_TRACE(file);
         set_save(R"({"common": {"tutorial_step": 5, "crystals": 5}})");
