@@ -38,6 +38,19 @@ std::string detail::names_of(QQuickItem const* item)
     return names;
 }
 
+QRectF detail::aligned_content(QQuickItem const* item, double width, double height)
+{
+    auto const horizontal = item->property("effectiveHorizontalAlignment").toInt();
+    auto const vertical = item->property("verticalAlignment").toInt();
+    double const x = horizontal & Qt::AlignRight ? item->width() - width
+        : horizontal & Qt::AlignHCenter          ? (item->width() - width) / 2
+                                                 : 0;
+    double const y = vertical & Qt::AlignBottom ? item->height() - height
+        : vertical & Qt::AlignVCenter           ? (item->height() - height) / 2
+                                                : 0;
+    return {x, y, width, height};
+}
+
 } // namespace engine
 
 namespace engine::probe {

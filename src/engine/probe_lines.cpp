@@ -116,22 +116,14 @@ std::string describe(QQuickItem const* item)
 // difference, so the first one reaches above the text's content.
 QRectF inked_area(QQuickItem const* item)
 {
-    double const width = item->property("contentWidth").toDouble();
-    double const height = item->property("contentHeight").toDouble();
-    auto const horizontal = item->property("effectiveHorizontalAlignment").toInt();
-    auto const vertical = item->property("verticalAlignment").toInt();
-    double const x = horizontal & Qt::AlignRight ? item->width() - width
-        : horizontal & Qt::AlignHCenter          ? (item->width() - width) / 2
-                                                 : 0;
-    double const y = vertical & Qt::AlignBottom ? item->height() - height
-        : vertical & Qt::AlignVCenter           ? (item->height() - height) / 2
-                                                : 0;
+    auto const content = detail::aligned_content(
+        item, item->property("contentWidth").toDouble(), item->property("contentHeight").toDouble());
     constexpr int proportional = 0; // QQuickText::ProportionalHeight
     double const spacing = item->property("lineHeight").toDouble();
     double const font_height = std::ceil(QFontMetricsF(drawn_font(item)).height());
     double const rise
         = item->property("lineHeightMode").toInt() == proportional && spacing < 1 ? (1 - spacing) * font_height : 0;
-    return {x, y - rise, width, height + rise};
+    return content.adjusted(0, -rise, 0, 0);
 }
 
 } // namespace

@@ -41,17 +41,8 @@ QRectF text_area(QQuickItem const* item)
 {
     if (!item->inherits("QQuickText"))
         return {0, 0, item->width(), item->height()};
-    double const width = std::min(item->property("contentWidth").toDouble(), item->width());
-    double const height = std::min(item->property("contentHeight").toDouble(), item->height());
-    auto const horizontal = item->property("effectiveHorizontalAlignment").toInt();
-    auto const vertical = item->property("verticalAlignment").toInt();
-    double const x = horizontal & Qt::AlignRight ? item->width() - width
-        : horizontal & Qt::AlignHCenter          ? (item->width() - width) / 2
-                                                 : 0;
-    double const y = vertical & Qt::AlignBottom ? item->height() - height
-        : vertical & Qt::AlignVCenter           ? (item->height() - height) / 2
-                                                : 0;
-    return {x, y, width, height};
+    return detail::aligned_content(item, std::min(item->property("contentWidth").toDouble(), item->width()),
+        std::min(item->property("contentHeight").toDouble(), item->height()));
 }
 
 std::optional<kind> kind_of(QQuickItem const* item)

@@ -11,5 +11,7 @@ std::string own_text(QQuickItem const&);
 bool draws_text(QQuickItem const*);
 // The names of the item and of those above it, joined by "/".
 std::string names_of(QQuickItem const*);
+// Where a text item's content of that size lies within its box, by the item's alignment, in its own coordinates.
+QRectF aligned_content(QQuickItem const*, double width, double height);
 
 } // namespace engine::detail
