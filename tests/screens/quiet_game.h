@@ -6,6 +6,7 @@
 #include "screens/main/disasters_controller.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -35,6 +36,14 @@ inline constexpr std::pair<char const*, char const*> main_screen_windows[] = {
 // One of the prepared saves, played with no popup opening by itself.
 class quiet_game : public game_test {
 protected:
+    // The next launch is in a window of that size, with a profile of its own.
+    void use_window(int width, int height)
+    {
+        options.game.engine.profile = fmt::format("{}/{}x{}", folder.path(), width, height);
+        options.game.engine.width = width;
+        options.game.engine.height = height;
+    }
+
     void start_from(std::string const& save_name)
     {
         std::ostringstream save;

@@ -135,9 +135,7 @@ TEST_F(quiet_game, the_longest_yield_reads_beside_the_boost_key_in_every_window)
     set_remote("developer_build", "true");
     for (auto const& [width, height] : window_sizes) {
         auto const size = fmt::format("{}x{}", width, height);
-        options.game.engine.profile = folder.path() + "/" + size;
-        options.game.engine.width = width;
-        options.game.engine.height = height;
+        use_window(width, height);
         start_from("finished_0");
         // Yields are worked out on every frame: the developers' multiplier brings the first to the longest amount.
         constexpr double longest_yield = 999.999e165;
@@ -167,9 +165,7 @@ TEST_F(quiet_game, nothing_covers_anything_in_windows_that_follow_a_story)
     set_remote("show_offer_on_start", "false");
     for (auto const& [width, height] : window_sizes) {
         auto const size = fmt::format(" at {}x{}", width, height);
-        options.game.engine.profile = fmt::format("{}/{}x{}", folder.path(), width, height);
-        options.game.engine.width = width;
-        options.game.engine.height = height;
+        use_window(width, height);
         set_save(R"({"common": {"tutorial_step": 5, "sessions_count": 5}})");
         start();
         press("m_profit_boost_button");
@@ -276,9 +272,7 @@ TEST_F(quiet_game, the_run_all_button_hides_no_row)
 TEST_F(quiet_game, the_guides_hand_leaves_the_second_disasters_key_readable)
 {
     for (auto const& [width, height] : window_sizes) {
-        options.game.engine.profile = fmt::format("{}/{}x{}", folder.path(), width, height);
-        options.game.engine.width = width;
-        options.game.engine.height = height;
+        use_window(width, height);
         start();
         live::common().tutorial_step = 2;
         live::world().energy = 100;
@@ -297,9 +291,7 @@ TEST_F(quiet_game, a_count_of_four_digits_over_four_keeps_clear_of_the_ends_of_i
     constexpr double least_margin = 6;
     for (auto const& [width, height] : window_sizes) {
         auto const size = fmt::format("{}x{}", width, height);
-        options.game.engine.profile = folder.path() + "/" + size;
-        options.game.engine.width = width;
-        options.game.engine.height = height;
+        use_window(width, height);
         start_from("late");
         auto const level = engine::probe::find("disaster_item_controller[0]/m_level");
         ASSERT_EQ(player().text("disaster_item_controller[0]/m_level"), "8118/8125");
@@ -318,9 +310,7 @@ TEST_F(quiet_game, each_tab_name_keeps_to_one_line_apart_from_the_next)
     auto const tabs = std::span(main_screen_windows).last(6);
     for (auto const& [width, height] : window_sizes) {
         auto const size = fmt::format("{}x{}", width, height);
-        options.game.engine.profile = folder.path() + "/" + size;
-        options.game.engine.width = width;
-        options.game.engine.height = height;
+        use_window(width, height);
         start_from("late");
         double right_of_last = -least_gap;
         for (auto const& [button, window] : tabs) {
