@@ -3,48 +3,16 @@
 # purchase exactly once, and the next launch reads a whole save at least as new as the last one finished.
 # VELMORA_PURCHASE_KILLS sets how many kills (default 12); VELMORA_KILL_SEED makes another run of moments.
 source "$(dirname "$0")/common.sh"
-export QT_QPA_PLATFORM=offscreen
+source "$(dirname "$0")/store_sheet.sh"
 kills=${VELMORA_PURCHASE_KILLS:-12}
 RANDOM=${VELMORA_KILL_SEED:-1}
-source_dir=$(dirname "$0")/../..
-profile=$scratch/profile
-pack=55
-time=1800000000
-trap '' PIPE
 
-# Not read-only: a kill in the middle of a save leaves a journal, which the reader must roll back as the game would.
-stored() {
-    sqlite3 -cmd '.timeout 10000' "$profile/prefs.sqlite" \
-        "SELECT $1 FROM prefs WHERE key = 'velmora_save_data_json'"
-}
-open_transactions() {
-    sqlite3 -cmd '.timeout 10000' "$profile/services/services.sqlite" 'SELECT count(*) FROM store_transactions'
-}
+stored() { stored_in "$profile" "$1"; }
+open_transactions() { open_transactions_in "$profile"; }
 milliseconds() { date +%s%3N; }
 answered() { [[ -f $scratch/answers ]] && (($(wc -l <"$scratch/answers") >= $1)); }
 
-# A new profile, its shop open at the sheet for the smallest pack; the game waits there for the tap.
-open_sheet() {
-    rm -rf "$profile" "$scratch/script" "$scratch/answers"
-    mkfifo "$scratch/script"
-    "$build/velmora-drive" --profile "$profile" --time "$time" --seed "$1" --save "$source_dir/tests/saves/mid_0.json" \
-        <"$scratch/script" \
-        >"$scratch/answers" 2>"$scratch/game.log" &
-    game_pid=$!
-    exec 3>"$scratch/script"
-    printf 'await disaster_item_controller\nwait 1\ntap m_button_crystals\nwait 1\n' >&3
-    printf 'tap shop_controller/new_shop_item[0]/m_buy_button\nawait store_sheet\nwait 0.5\n' >&3
-    printf 'state /common/crystals\n' >&3
-    eventually "launch $1 did not show the store's sheet" test -s "$scratch/answers"
-}
-
 tap_buy() { printf 'tap store_sheet/m_buy_button\nwait 1\nstate /common/crystals\n' >&3; }
-
-close_game() {
-    exec 3>&-
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
-}
 
 # An uncut purchase tells how long a delivery takes here, up to its log line after the save; the kills fall within that
 # time and half as much again, which takes in the store's finishing of the transaction.

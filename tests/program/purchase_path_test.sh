@@ -4,45 +4,12 @@
 # or after the folder was moved. Another program holds the preferences while the game buys, so that no delivery can be
 # saved before the kill. VELMORA_PATH_KILLS sets how many kills (default 6); VELMORA_KILL_SEED picks other moments.
 source "$(dirname "$0")/common.sh"
-export QT_QPA_PLATFORM=offscreen
+source "$(dirname "$0")/store_sheet.sh"
 kills=${VELMORA_PATH_KILLS:-6}
 RANDOM=${VELMORA_KILL_SEED:-1}
-source_dir=$(dirname "$0")/../..
-profile=$scratch/profile
-pack=55
-time=1800000000
-trap '' PIPE
 
-# Usage: stored FOLDER COLUMN. Not read-only: a kill in the middle of a save leaves a journal to roll back.
-stored() {
-    sqlite3 -cmd '.timeout 10000' "$1/prefs.sqlite" "SELECT $2 FROM prefs WHERE key = 'velmora_save_data_json'"
-}
-open_transactions() {
-    sqlite3 -cmd '.timeout 10000' "$1/services/services.sqlite" 'SELECT count(*) FROM store_transactions' 2>/dev/null ||
-        echo 0
-}
-filed() { (($(open_transactions "$profile") > 0)); }
-crystals() { stored "$1" "json_extract(value, '$.common.crystals')"; }
-
-# A new profile, its shop open at the sheet for the smallest pack; the game waits there for the tap.
-open_sheet() {
-    rm -rf "$profile" "$scratch/moved" "$scratch/link" "$scratch/script" "$scratch/answers"
-    mkfifo "$scratch/script"
-    "$build/velmora-drive" --profile "$profile" --time "$time" --seed "$1" --save "$source_dir/tests/saves/mid_0.json" \
-        <"$scratch/script" >"$scratch/answers" 2>"$scratch/game.log" &
-    game_pid=$!
-    exec 3>"$scratch/script"
-    printf 'await disaster_item_controller\nwait 1\ntap m_button_crystals\nwait 1\n' >&3
-    printf 'tap shop_controller/new_shop_item[0]/m_buy_button\nawait store_sheet\nwait 0.5\n' >&3
-    printf 'state /common/crystals\n' >&3
-    eventually "launch $1 did not show the store's sheet" test -s "$scratch/answers"
-}
-
-close_game() {
-    exec 3>&-
-    wait "$game_pid" 2>/dev/null || true
-    game_pid=
-}
+filed() { (($(open_transactions_in "$profile") > 0)); }
+crystals() { stored_in "$1" "json_extract(value, '$.common.crystals')"; }
 
 # Another program's write transaction on prefs.sqlite, which keeps the game from saving until it ends.
 hold_preferences() {
@@ -70,6 +37,7 @@ spell() {
 }
 
 for ((kill = 1; kill <= kills; ++kill)); do
+    rm -rf "$scratch/moved" "$scratch/link"
     open_sheet "$kill"
     before=$(crystals "$profile")
     hold_preferences
@@ -91,7 +59,7 @@ for ((kill = 1; kill <= kills; ++kill)); do
     ((crystals == before + pack)) ||
         fail "kill $kill, $delay ms after the store filed the purchase, then a launch through ${spellings[spelling]}:" \
             "$crystals crystals, not $((before + pack))"
-    (($(stored "$where" "json_array_length(value, '$.common.purchases')") == 1)) || fail "kill $kill: not one purchase"
-    (($(open_transactions "$where") == 0)) || fail "the launch after kill $kill left the transaction open"
+    (($(stored_in "$where" "json_array_length(value, '$.common.purchases')") == 1)) || fail "kill $kill: not one purchase"
+    (($(open_transactions_in "$where") == 0)) || fail "the launch after kill $kill left the transaction open"
 done
 echo "$kills kills after the store filed a purchase and before its delivery was saved, each delivered once"
