@@ -1,3 +1,4 @@
+#include "engine/runtime.h"
 #include "game/command_line.h"
 #include "game/game.h"
 
@@ -41,6 +42,10 @@ int main(int argc, char** argv)
     } catch (velmora::usage_error const& error) {
         std::cerr << "velmora: " << error.what() << "\nTry \"velmora --help\".\n";
         return exit_usage;
+    } catch (engine::startup_error const& error) {
+        std::cerr << "velmora: " << error.what() << '\n';
+        engine::show_startup_refusal(error.what());
+        return EXIT_FAILURE;
     } catch (std::exception const& error) {
         std::cerr << "velmora: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -13,6 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Shows the reason in a window of its own until the player closes it, where there is a display to show it on.
+void show_startup_refusal(std::string const& message);
+
 // One run of the engine: the preferences, the window and the frame loop. There is one at a time, and every scene,
 // routine and process-wide object ends with it. The window is made when a scene object is first asked for.
 class runtime {

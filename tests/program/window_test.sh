@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The installed game opens a real window, takes a real click, sleeps between frames, and saves and ends cleanly on
-# SIGTERM.
+# SIGTERM; a profile that it refuses is explained in a window.
 if [[ -z ${VELMORA_ON_XVFB:-} ]]; then
     VELMORA_ON_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$@"
 fi
@@ -42,3 +42,18 @@ used=$(($(processor_ticks) - before))
 
 stop_game
 (($(saved '$.worlds.worlds[0].lost_focus_time') > 0)) || fail "the time of leaving was not saved"
+
+# A profile that the game refuses is explained in a window, for a player who started it from a menu; Close ends it.
+shared=$scratch/shared
+mkdir -m 1777 "$shared"
+"$scratch/prefix/bin/velmora" --profile "$shared" >"$scratch/refusal.log" 2>&1 &
+game_pid=$!
+eventually "no window explained the refusal" find_window
+# The middle of the Close button, which keeps to the window's lower right corner.
+height=$(xdotool getwindowgeometry "$window" | awk -F'[x ]' '/Geometry/ {print $NF}')
+xdotool mousemove --window "$window" 370 $((height - 48)) click 1
+code=0
+wait "$game_pid" || code=$?
+game_pid=
+((code == 1)) || fail "closing the refusal ended the game with $code, not 1"
+grep -q "Other users of this computer" "$scratch/refusal.log" || fail "the refusal was not written to standard error"
