@@ -220,7 +220,7 @@ void cloud_backend::sign_up_with_email_and_password(
         "CreateUserWithEmailAndPasswordAsync", "created", std::move(on_ready));
 }
 
-void cloud_backend::reset_password(std::string email, credential_callback on_ready)
+void cloud_backend::reset_password(std::string email, credential_callback const& on_ready)
 {
     auth().send_password_reset(without_blanks(std::move(email))).then([on_ready](auto const& outcome) {
         if (outcome.ok())

@@ -59,7 +59,7 @@ public:
     static void delete_user_account(std::function<void(bool)> on_ready);
     static void sign_in_with_email_and_password(std::string email, std::string password, credential_callback on_ready);
     static void sign_up_with_email_and_password(std::string email, std::string password, credential_callback on_ready);
-    static void reset_password(std::string email, credential_callback on_ready);
+    static void reset_password(std::string email, credential_callback const& on_ready);
     static void sign_in_as_anonymously(std::function<void(bool)> on_ready);
     static void sign_in_with_google(std::function<void(bool)> on_ready, std::string id_token);
     static engine::future<bool> sign_in_with_google_async(std::string id_token);

@@ -28,7 +28,7 @@ public:
     }
 
     // Takes its own copy of the value, because a subscriber may change or destroy the original.
-    void call(T value) const
+    void call(T value) const // NOLINT(performance-unnecessary-value-param): the copy is the point.
     {
         if (!m_current)
             return;

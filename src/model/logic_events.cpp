@@ -41,7 +41,8 @@ std::int64_t seconds(date_time time)
 }
 
 template <typename Iterator, typename Predicate>
-std::optional<logic::scheduled_event> pick(const logic& model, Iterator first, Iterator last, Predicate fits)
+std::optional<logic::scheduled_event> pick(
+    const logic& model, const Iterator& first, const Iterator& last, Predicate fits)
 {
     const auto found = std::find_if(first, last, fits);
     if (model.m_looped_events_schedule.empty() || found == last)

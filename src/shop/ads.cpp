@@ -76,7 +76,7 @@ bool ads::is_rewarded_ads_available(bool /*force_real_check*/) const
     return m_configuration.use_standby_rewarded_ads && has_ad_ready<standby_rewarded_ads>();
 }
 
-void ads::watch_rewarded(result_action on_watched, int /*type*/)
+void ads::watch_rewarded(result_action const& on_watched, int /*type*/)
 {
     start_rewarded_flows(on_watched);
 }

@@ -40,7 +40,7 @@ public:
     // Whether a watch button may be pressed. Cheap enough to ask every frame.
     bool is_rewarded_ads_available(bool force_real_check = false) const;
     // Returns at once. The action gets true after a watched ad, and also when no ad could be loaded in time.
-    void watch_rewarded(result_action on_watched, int type = 0);
+    void watch_rewarded(result_action const& on_watched, int type = 0);
     // The same, ending with the flow. The action is dropped if the caller ends first, so it may use the caller's
     // locals.
     task<bool> watch_rewarded_and_wait(result_action on_watched = {});

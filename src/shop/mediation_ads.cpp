@@ -76,7 +76,7 @@ void mediation_ads::log_event(std::string const& ending)
     analytics::log_event(services::settings().ad_event_prefix + ending);
 }
 
-void mediation_ads::initialize(ads::action on_ready, bool use_interstitials, bool reset_previous_consent)
+void mediation_ads::initialize(ads::action const& on_ready, bool use_interstitials, bool reset_previous_consent)
 {
     debug::error(format_text("{0} use_interstitials:{1}", services::settings().ad_sdk_name, use_interstitials));
     m_use_interstitials = use_interstitials;

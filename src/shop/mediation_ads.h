@@ -32,7 +32,7 @@ public:
     static void log_event(std::string const& ending);
 
     // Returns at once. Attribution starts when the service is ready.
-    void initialize(ads::action on_ready, bool use_interstitials, bool reset_previous_consent);
+    void initialize(ads::action const& on_ready, bool use_interstitials, bool reset_previous_consent);
     void on_appplication_pause(bool /*pause_status*/) {}
 
     // These two answer from the last poll, which is up to a second old.

@@ -15,6 +15,8 @@ public:
     virtual bool is_sound_on() const { return true; }
     virtual bool is_music_on() const { return true; }
     // Calls back at once with the music setting, and again on each change for as long as the binding in `bag` lives.
+    // By value, so that an implementation that keeps the callback can move it in.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void subscribe_to_music(subscriptions& /*bag*/, std::function<void(bool)> on_change)
     {
         on_change(is_music_on());

@@ -16,7 +16,7 @@ TEST(command_processor, commands_advance_together_and_callbacks_may_push_more)
 {
     command_processor processor;
     std::string trace;
-    std::function<void(std::string)> push = [&](std::string name) {
+    std::function<void(std::string)> push = [&](const std::string& name) {
         const auto note = [&, name](const char* step, const char* pushed_by_a) {
             trace += step + name + ' ';
             if (name == "a" && pushed_by_a)

@@ -18,7 +18,7 @@ using testing::IsEmpty;
 
 class observables : public testing::Test {
 protected:
-    std::function<void(const int&)> note(std::string name)
+    std::function<void(const int&)> note(const std::string& name)
     {
         return [this, name](int value) { calls.push_back(name + std::to_string(value)); };
     }

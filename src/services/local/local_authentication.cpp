@@ -134,7 +134,7 @@ void local_authentication::check_access(std::string const& caller, std::string c
     require(caller == owner && load(caller), "Missing or insufficient permissions.");
 }
 
-reply<user> local_authentication::sign_in_as(std::string operation, std::function<std::string()> find_account_id)
+reply<user> local_authentication::sign_in_as(std::string operation, std::function<std::string()> const& find_account_id)
 {
     return m_calls.request<user>({std::move(operation)}, needs::network, [=, this] {
         auto const found = load(find_account_id());

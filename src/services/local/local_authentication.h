@@ -32,7 +32,7 @@ public:
     void check_access(std::string const& caller, std::string const& owner) const;
 
 private:
-    reply<user> sign_in_as(std::string operation, std::function<std::string()> find_account_id);
+    reply<user> sign_in_as(std::string operation, std::function<std::string()> const& find_account_id);
     std::optional<user> load(std::string const& id) const;
     std::optional<std::string> find_id(std::string const& provider_id, std::string const& email) const;
     std::string existing_email_account(std::string const& email) const;

@@ -34,7 +34,7 @@ reply<document_database::snapshot> local_documents::get(document_path path)
 
 reply<> local_documents::set(document_path path, std::string json)
 {
-    return write("documents.set", std::move(path), std::move(json));
+    return write("documents.set", path, std::move(json));
 }
 
 reply<> local_documents::create(document_path path, std::string json)
@@ -68,7 +68,7 @@ reply<> local_documents::replace(document_path path, std::string expected, std::
 
 reply<> local_documents::remove(document_path path)
 {
-    return write("documents.remove", std::move(path), std::nullopt);
+    return write("documents.remove", path, std::nullopt);
 }
 
 void local_documents::listen(document_path path, listener on_snapshot)
@@ -98,7 +98,7 @@ void local_documents::put(document_path const& path, snapshot const& content)
     engine::post(guard([this] { report_changes(); }));
 }
 
-reply<> local_documents::write(std::string operation, document_path path, snapshot content)
+reply<> local_documents::write(std::string operation, document_path const& path, snapshot content)
 {
     return m_calls.request<>({std::move(operation), to_string(path)}, needs::network,
         [this, path, content = std::move(content), caller = m_auth.caller()] {

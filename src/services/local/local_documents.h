@@ -39,7 +39,7 @@ private:
         std::optional<snapshot> last_reported;
     };
 
-    reply<> write(std::string operation, document_path path, snapshot content);
+    reply<> write(std::string operation, document_path const& path, snapshot content);
     void poll();
     void report_changes();
 

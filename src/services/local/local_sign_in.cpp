@@ -29,7 +29,7 @@ void local_sign_in::start(std::string const& /*web_client_id*/)
 
 reply<credential> local_sign_in::request_apple_id(std::string hashed_nonce)
 {
-    return choose("sign_in.request_apple_id", apple_provider_id, std::move(hashed_nonce));
+    return choose("sign_in.request_apple_id", apple_provider_id, hashed_nonce);
 }
 
 void local_sign_in::update_apple_requests()
@@ -48,7 +48,8 @@ std::optional<device_account> local_sign_in::redeem(credential const& proof)
     return entry.mapped().account;
 }
 
-reply<credential> local_sign_in::choose(std::string operation, std::string provider_id, std::string hashed_nonce)
+reply<credential> local_sign_in::choose(
+    std::string operation, std::string const& provider_id, std::string const& hashed_nonce)
 {
     reply<credential> pending;
     auto on_choice = guard([=, this](std::optional<device_account> const& account) {

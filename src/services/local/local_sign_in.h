@@ -34,7 +34,7 @@ private:
         device_account account;
     };
 
-    reply<credential> choose(std::string operation, std::string provider_id, std::string hashed_nonce);
+    reply<credential> choose(std::string operation, std::string const& provider_id, std::string const& hashed_nonce);
     credential issue(grant granted);
 
     switchboard& m_calls;
