@@ -16,6 +16,7 @@ routine wait_for_each(std::vector<routine_handle> handles)
 std::vector<routine_handle> routine_runner::execute(std::vector<routine> bodies)
 {
     std::vector<routine_handle> handles;
+    handles.reserve(bodies.size());
     for (auto& body : bodies)
         handles.push_back(execute(std::move(body)));
     return handles;
@@ -34,6 +35,7 @@ void routine_runner::create()
 routine routine_extensions::wait_all(engine::component& host, std::vector<routine> bodies)
 {
     std::vector<routine_handle> handles;
+    handles.reserve(bodies.size());
     for (auto& body : bodies)
         handles.push_back(host.start_routine(std::move(body)));
     return wait_for_each(std::move(handles));

@@ -66,6 +66,7 @@ void collect(QQuickItem* parent, double opacity, QRectF const& clip, std::vector
 {
     auto const living = detail::living_children(parent);
     std::vector<std::pair<double, qsizetype>> order;
+    order.reserve(static_cast<std::size_t>(living.size()));
     for (qsizetype i = 0; i < living.size(); ++i)
         order.emplace_back(living[i]->z(), i);
     std::ranges::sort(order);

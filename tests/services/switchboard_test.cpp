@@ -75,6 +75,7 @@ TEST_F(switchboard_test, random_mishaps_are_drawn_from_the_seed_and_every_call_i
     auto const outcomes = [this](std::uint32_t seed) {
         local->calls().misbehave_at_random(1, seed);
         std::vector<engine::future<services::result<>>> calls;
+        calls.reserve(100);
         for (int call = 0; call < 100; ++call)
             calls.push_back(local->backend().check_dependencies());
         runtime.step();
