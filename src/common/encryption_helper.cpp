@@ -35,6 +35,7 @@ const unsigned char* bytes_of(std::string_view text)
 std::string recode(std::string input, const char* from, const char* to)
 {
     const iconv_t converter = iconv_open(to, from);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): iconv_open reports failure as this very pointer value.
     require(converter != reinterpret_cast<iconv_t>(-1), "The system cannot convert between UTF-8 and UTF-16.");
 
     std::string output(input.size() * 2, '\0');
@@ -77,7 +78,7 @@ std::string run_cipher(std::string_view input, direction way)
     require(EVP_CipherUpdate(cipher.get(), out, &body_size, bytes_of(input), static_cast<int>(input.size()))
             && EVP_CipherFinal_ex(cipher.get(), out + body_size, &tail_size),
         "The text is damaged or was encrypted with another key.");
-    output.resize(static_cast<std::size_t>(body_size + tail_size));
+    output.resize(static_cast<std::size_t>(body_size) + static_cast<std::size_t>(tail_size));
     return output;
 }
 

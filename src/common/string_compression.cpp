@@ -16,7 +16,7 @@ namespace {
 // A negative window size asks zlib for a stream without header and checksum.
 constexpr int raw_window_bits = -MAX_WBITS;
 constexpr int memory_level = 8;
-constexpr std::size_t chunk_size = 16 * 1024;
+constexpr std::size_t chunk_size = std::size_t{16} * 1024;
 
 using stream_guard = std::unique_ptr<z_stream, int (*)(z_stream*)>;
 

@@ -15,7 +15,7 @@ namespace engine::outside_json {
 
 // A real save is a few dozen kilobytes. Every save writes the whole document, and one of this size still takes only a
 // part of a frame.
-inline constexpr std::size_t max_size = 256 * 1024;
+inline constexpr std::size_t max_size = std::size_t{256} * 1024;
 // A real document nests six levels deep.
 inline constexpr int max_depth = 64;
 

@@ -53,7 +53,7 @@ void read(json const& source, T& value)
 }
 
 // The save travels inside the document as a string, where escaping can double its length.
-constexpr std::size_t max_text_size = 2 * engine::outside_json::max_size + 64 * 1024;
+constexpr std::size_t max_text_size = 2 * engine::outside_json::max_size + std::size_t{64} * 1024;
 
 } // namespace
 

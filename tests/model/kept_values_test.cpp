@@ -144,9 +144,9 @@ private:
             model().hire_villain(villain);
         for (const auto& villain : model().m_small_discount_villains)
             model().hire_small_discount_villain(villain);
-        for (int row = 0; row < std::min<int>(8, std::ssize(model().m_all_energy_upgrades)); ++row)
+        for (int row = 0; row < std::min(8, static_cast<int>(model().m_all_energy_upgrades.size())); ++row)
             model().buy_energy_upgrade(row);
-        for (int row = 0; row < std::min<int>(8, std::ssize(model().m_all_dark_energy_upgrades)); ++row)
+        for (int row = 0; row < std::min(8, static_cast<int>(model().m_all_dark_energy_upgrades.size())); ++row)
             model().buy_dark_energy_upgrade(row);
         live::common().reality_crystals += 5;
         model().buy_reality_crystal_upgrade(0);

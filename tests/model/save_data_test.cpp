@@ -236,7 +236,7 @@ TEST_F(save_document, records_the_game_never_holds_are_dropped_and_negative_bala
         R"("free_rewards":{0},"events_progresses":{0},"watched_ads":[{1}{{"time":7}}]}},)"
         R"("worlds":{{"current_event":{2},"worlds":[{2},{{"disasters":[{{"level":-5}},{{"level":-2147483648}}]}},{3}]}},)"
         R"("event_save_data":{{"tasks":{0},"task_rewards":{0}}}}})",
-        many, std::string(many.substr(1, 3 * 100)), disasters, many.substr(1, many.size() - 2)));
+        many, std::string(many.substr(1, 300)), disasters, many.substr(1, many.size() - 2)));
 
     const auto& common = data->common;
     EXPECT_EQ(std::tuple(common.crystals, common.power_crystals, common.reality_crystals), std::tuple(0, 0, 0));

@@ -18,7 +18,7 @@ namespace velmora {
 namespace {
 
 constexpr std::int64_t minute = 60;
-constexpr std::int64_t ten_years = 3650 * 24 * 60 * minute;
+constexpr std::int64_t ten_years = 3650 * minute * 24 * 60;
 
 std::vector<int> all_rows(std::size_t count)
 {
@@ -75,7 +75,7 @@ struct from_save : headless_game {
 void core_tick(benchmark::State& state, auto make_game)
 {
     auto const game = make_game();
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         game->host.model->core_tick(1.0f / 59);
 }
 BENCHMARK_CAPTURE(core_tick, everything_bought, [] { return std::make_unique<everything_bought>(); })
@@ -123,7 +123,7 @@ void offline_credit(benchmark::State& state)
     auto& world = live::world();
     const auto seconds = state.range(0);
     double credited = 0;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         world.energy = 0;
         world.lost_focus_time = live::now() - seconds;
         game.host.model->core_tick(0);
@@ -140,7 +140,7 @@ BENCHMARK(offline_credit)->Arg(minute)->Arg(ten_years)->Unit(benchmark::kMicrose
 void serialize_save(benchmark::State& state)
 {
     everything_bought game;
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(save_data_json_serializer::serialize(*game.host.data));
 }
 BENCHMARK(serialize_save)->Unit(benchmark::kMicrosecond);
@@ -152,7 +152,7 @@ void buy_max_levels(benchmark::State& state)
     auto& world = live::world();
     world.upgrade_type = world_save_data::upgrade_type_t::Max;
     auto& record = world.disasters[0];
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         record.level = 1;
         record.max_level_reached = 0;
         record.coefficient = 1.000001;
@@ -169,7 +169,7 @@ void serialize_largest_save(benchmark::State& state)
     auto& purchases = game.host.data->common.purchases;
     while (save_data_json_serializer::serialize(*game.host.data).size() < engine::outside_json::max_size)
         purchases.resize(purchases.size() + 10000, 0.99F);
-    for (auto _ : state)
+    for ([[maybe_unused]] auto _ : state)
         benchmark::DoNotOptimize(save_data_json_serializer::serialize(*game.host.data));
 }
 BENCHMARK(serialize_largest_save)->Unit(benchmark::kMillisecond);
