@@ -8,9 +8,6 @@
 template <typename Hooks>
 class hook {
 public:
-    hook(const hook&) = delete;
-    hook& operator=(const hook&) = delete;
-
     // With nothing installed, an interface that has defaults answers with them.
     static Hooks& get()
     {
@@ -28,7 +25,6 @@ public:
     void install() { s_installed = this; }
 
 protected:
-    hook() = default;
     virtual ~hook()
     {
         if (s_installed == this)
@@ -36,5 +32,11 @@ protected:
     }
 
 private:
+    // Only the interface named by Hooks derives from this hook, which keeps the cast in get() sound.
+    hook() = default;
+    hook(const hook&) = delete;
+    hook& operator=(const hook&) = delete;
+    friend Hooks;
+
     static inline hook* s_installed = nullptr;
 };
