@@ -32,8 +32,11 @@ std::string detail::names_of(QQuickItem const* item)
 {
     std::string names;
     for (auto const* above = item; above && above != stage_item(); above = above->parentItem()) {
-        if (!above->objectName().isEmpty())
-            names = above->objectName().toStdString() + (names.empty() ? "" : "/" + names);
+        if (above->objectName().isEmpty())
+            continue;
+        if (!names.empty())
+            names.insert(0, 1, '/');
+        names.insert(0, above->objectName().toStdString());
     }
     return names;
 }

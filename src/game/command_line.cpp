@@ -12,7 +12,8 @@ bool read_command_line(std::span<char const* const> arguments, option_handlers c
         auto const handler = handlers.find(name);
         if (handler == handlers.end())
             throw usage_error("unknown option \"" + name + "\"");
-        if (++argument == arguments.end() || **argument == '\0')
+        ++argument;
+        if (argument == arguments.end() || **argument == '\0')
             throw usage_error(name + " needs a value");
         handler->second(*argument);
     }
