@@ -95,7 +95,7 @@ TEST(private_files, only_rights_of_others_are_taken_away)
     temporary_folder const scratch;
     fs::path const folder = fs::path(scratch.path()) / "read_only";
     fs::create_directories(folder);
-    std::ofstream{folder / "prefs.sqlite"};
+    std::ofstream(folder / "prefs.sqlite").close();
     fs::permissions(folder / "prefs.sqlite", fs::perms::owner_read | fs::perms::group_read);
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read);
 

@@ -108,7 +108,7 @@ TEST_F(databases_test, the_folder_and_the_database_are_closed_to_other_users_how
             local.reset();
             fs::permissions(folder, fs::perms::owner_all | fs::perms::group_read | fs::perms::others_exec);
             fs::permissions(database, everybody_reads);
-            std::ofstream{database.string() + "-journal"};
+            std::ofstream(database.string() + "-journal").close();
             fs::permissions(database.string() + "-journal", everybody_reads);
             launch();
         }
