@@ -44,6 +44,7 @@ std::vector<statistics_item::line> list_lines()
         {"Total Num Time Travels", {"icons/tab_universes"}, all_travels},
         {"Dark Energy", {"icons/dark_energy"}, amount(&world_save_data::dark_energy)},
         {"Spent Dark Energy", {"icons/dark_strength"}, amount(&world_save_data::spent_dark_energy)},
+        // NOLINTNEXTLINE(performance-no-automatic-move): the line is read on each refresh, so it must hand out a copy.
         {"Velmora Rate", {"icons/speed_boost"}, [rate] { return rate; }},
     };
     if (stuck_controller::show_reset_if_stuck())

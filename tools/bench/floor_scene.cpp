@@ -45,7 +45,7 @@ int floor_scene::show_window()
 {
     floor_scene floor({.on_screen = true});
     // The line that `measure_window.py` waits for, as it waits for the game's main screen.
-    std::cerr << "floor: ready" << std::endl;
+    std::cerr << "floor: ready\n";
     floor.m_runtime.run();
     return 0;
 }

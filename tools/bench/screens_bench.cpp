@@ -39,7 +39,7 @@ void game_frame(benchmark::State& state, char const* window_button, bool drawn)
         game.player.tap(window_button);
         game.player.wait(2);
     }
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         game.player.step();
         if (drawn)
             engine::probe::draw();
@@ -50,7 +50,7 @@ void floor_frame(benchmark::State& state, bool drawn)
 {
     engine::log::set_sink([](engine::log::level, std::string_view) {});
     bench::floor_scene floor;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         if (drawn)
             floor.step_and_draw();
         else
@@ -81,7 +81,7 @@ void open_window(benchmark::State& state, char const* button_path)
 {
     using clock = std::chrono::steady_clock;
     constexpr int frames_to_open = 20;
-    for (auto _ : state) {
+    for ([[maybe_unused]] auto _ : state) {
         late_game game;
         engine::button const button = engine::probe::find(button_path);
         std::chrono::duration<double> longest{};

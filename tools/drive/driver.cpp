@@ -57,8 +57,9 @@ void driver::play(std::istream& script, std::ostream& answers)
         try {
             auto const next = parse_command(line);
             auto const answer = next ? execute(*next) : std::nullopt;
+            // Flushed at once, so that a program reading the answers through a pipe sees each as it comes.
             if (answer && !next->expected)
-                answers << *answer << std::endl;
+                answers << *answer << '\n' << std::flush;
             else if (answer && *answer != *next->expected)
                 throw script_error(fmt::format("got \"{}\"", *answer));
         } catch (std::exception const& error) {

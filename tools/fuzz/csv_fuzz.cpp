@@ -63,9 +63,10 @@ void read_texts(std::size_t table, std::string_view text)
 
 void read_balance()
 {
+    // A refused table is the right answer to most inputs; any other exception is a finding.
     try {
         balance_tables::load(0);
-    } catch (const table_error&) {
+    } catch (const table_error&) { // NOLINT(bugprone-empty-catch)
     }
 }
 
