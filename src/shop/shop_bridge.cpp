@@ -79,7 +79,7 @@ bool shop_bridge::is_rewarded_ads_available() const
 
 void shop_bridge::watch_rewarded(result_action on_watched)
 {
-    ads::instance().watch_rewarded(std::move(on_watched));
+    ads::instance().watch_rewarded(on_watched);
 }
 
 task<bool> shop_bridge::watch_rewarded_and_wait(result_action on_watched)
