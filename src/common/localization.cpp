@@ -69,9 +69,9 @@ bool has_key(std::string_view key)
     return texts().dictionary.contains(key);
 }
 
-void provide(std::string_view key, std::string text)
+void provide(std::string_view key, std::string const& text)
 {
-    texts().dictionary.try_emplace(std::string(key), std::move(text));
+    texts().dictionary.try_emplace(std::string(key), text);
 }
 
 void set_external_files(std::vector<std::string> paths)

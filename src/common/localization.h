@@ -16,7 +16,7 @@ inline constexpr std::string_view data_path = "localization/data";
 std::string localize(std::string_view key);
 bool has_key(std::string_view key);
 // Adds a text that the loaded tables lack, for an explanation that must be read even when its own table is damaged.
-void provide(std::string_view key, std::string text);
+void provide(std::string_view key, std::string const& text);
 
 // The tables that the next load reads after the main one.
 void set_external_files(std::vector<std::string> paths);

@@ -60,7 +60,8 @@ void keep_within_budget(QString const& folder)
     long long bytes = 0;
     for (auto const& copy : newest_first(folder)) {
         bytes += copy.size();
-        if (++count > 1 && (count > damaged_copies::copies_kept || bytes > damaged_copies::bytes_kept))
+        ++count;
+        if (count > 1 && (count > damaged_copies::copies_kept || bytes > damaged_copies::bytes_kept))
             QFile::remove(copy.filePath());
     }
 }

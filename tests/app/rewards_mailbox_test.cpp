@@ -5,6 +5,7 @@
 #include "model/save/save_data.h"
 #include "support/game_test.h"
 
+#include <fmt/format.h>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -74,9 +75,8 @@ TEST_F(mailbox, amounts_are_credited_as_far_as_the_balance_goes_and_shown_as_cre
     auto const lowest = std::to_string(std::numeric_limits<std::int64_t>::min());
     for (auto const& row : std::vector<grant>{
              {R"({"mind_crystals":-1000000})", 5, 5, 0, 0, {}},
-             {R"({"mind_crystals":)" + lowest + R"(,"power_crystals":)" + lowest + R"(,"reality_crystals":)" + lowest
-                     + "}",
-                 5, 5, 0, 0, {}},
+             {fmt::format(R"({{"mind_crystals":{0},"power_crystals":{0},"reality_crystals":{0}}})", lowest), 5, 5, 0, 0,
+                 {}},
              {R"({"mind_crystals":9223372036854775807,"reality_crystals":9223372036854775807})", 5, 5 + shown_at_most,
                  0, shown_at_most, {"2147483647 Mind Crystals", "2147483647 Reality Crystals"}},
              {R"({"mind_crystals":100,"power_crystals":1})", most - 10, most, 1, 0,

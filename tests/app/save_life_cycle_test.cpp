@@ -247,7 +247,7 @@ TEST_F(save_life_cycle, an_empty_preferences_file_is_kept_aside_and_told_as_a_da
 {
     auto const profile = options.game.engine.profile;
     std::filesystem::create_directories(profile);
-    std::ofstream{profile + "/prefs.sqlite"};
+    std::ofstream(profile + "/prefs.sqlite").close();
     start();
     expect_message_once("SAVE_UNREADABLE");
     ASSERT_EQ(engine::damaged_copies::list(profile).size(), 1u);

@@ -95,7 +95,7 @@ TEST_F(preferences_test, a_flush_that_is_refused_keeps_its_changes_for_the_next_
 TEST_F(preferences_test, an_empty_file_is_set_aside_as_a_lost_save_and_a_new_one_begins)
 {
     fs::create_directories(profile);
-    std::ofstream{file};
+    std::ofstream(file).close();
     {
         engine::runtime const runtime(launch());
         auto const aside = preferences::set_aside();

@@ -37,7 +37,7 @@ void make_loose(fs::path const& path, bool is_folder)
     if (is_folder)
         fs::create_directories(path);
     else
-        std::ofstream{path};
+        std::ofstream(path).close();
     auto const everybody_reads
         = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     auto const everybody_lists = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec
@@ -114,7 +114,7 @@ TEST(private_files, what_another_user_owns_keeps_its_rights)
     auto const everybody_reads
         = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
     for (char const* file : {"prefs.sqlite", "prefs.sqlite-journal"}) {
-        std::ofstream{folder / file};
+        std::ofstream(folder / file).close();
         fs::permissions(folder / file, everybody_reads);
         constexpr uid_t nobody = 65534;
         if (chown((folder / file).c_str(), nobody, nobody) != 0)
@@ -146,7 +146,7 @@ TEST(private_files, a_symlink_in_the_profile_is_refused_by_name_and_its_target_l
         fs::create_directories(outside);
         fs::create_directories(profile);
         std::ofstream(outside / "notes.txt") << "the player's own notes\n";
-        std::ofstream{outside / "empty"};
+        std::ofstream(outside / "empty").close();
         auto const shared
             = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read;
         fs::permissions(outside / "notes.txt", shared);
