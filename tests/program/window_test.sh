@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The installed game opens a real window, takes a real click, sleeps between frames, and saves and ends cleanly on
 # SIGTERM; a profile that it refuses is explained in a window.
+# The server must not reset when its last client leaves, or a window opened just then finds no display.
 if [[ -z ${VELMORA_ON_XVFB:-} ]]; then
-    VELMORA_ON_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24' "$0" "$@"
+    VELMORA_ON_XVFB=1 exec xvfb-run --auto-servernum --server-args='-screen 0 1280x1024x24 -noreset' "$0" "$@"
 fi
 source "$(dirname "$0")/common.sh"
 export QT_QPA_PLATFORM=xcb
