@@ -132,7 +132,8 @@ private:
     // A new profile has no file, so an empty one is a save that was lost; it is kept for support like a damaged one.
     void set_aside_if_empty(std::string const& file)
     {
-        if (QFileInfo const info(to_qt(file)); !info.exists() || info.size() > 0)
+        // Only a plain file: a pipe or a device in its place reads as empty too, and is nothing that the game made.
+        if (QFileInfo const info(to_qt(file)); !info.isFile() || info.size() > 0)
             return;
         set_aside = damaged_copies::set_aside(folder, file);
         if (set_aside.empty())

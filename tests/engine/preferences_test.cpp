@@ -8,6 +8,7 @@
 #include <fstream>
 #include <gmock/gmock.h>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -108,6 +109,16 @@ TEST_F(preferences_test, an_empty_file_is_set_aside_as_a_lost_save_and_a_new_one
     engine::runtime const runtime(launch());
     EXPECT_THAT(preferences::set_aside(), IsEmpty());
     EXPECT_EQ(preferences::get("key"), "value");
+}
+
+// A pipe in the file's place reads as empty as well, but is no lost save: it is refused and left where it is.
+TEST_F(preferences_test, a_pipe_in_place_of_the_file_is_refused_and_left_as_it_is)
+{
+    fs::create_directories(profile);
+    ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    EXPECT_THROW(engine::runtime const runtime(launch()), engine::startup_error);
+    EXPECT_TRUE(fs::is_fifo(file));
+    EXPECT_THAT(damaged_copies::list(profile), IsEmpty());
 }
 
 TEST_F(preferences_test, damaged_texts_that_older_versions_kept_in_the_store_move_to_files_and_are_not_read_again)
